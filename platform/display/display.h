@@ -1,0 +1,125 @@
+// The one narrow interface between the window system and a screen. A backend owns the real
+// windows ("surfaces"), their pixels, the input, the cursor, text rasterising and the refresh.
+// Only the window system and the drawing layer talk to it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace display {
+
+// 32-bit pixels, 0x00RRGGBB; `stride` counts pixels from one row to the next.
+struct PixelBuffer {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+};
+
+struct Box {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+using SurfaceId = int;  // 0 is no surface
+
+struct SurfaceSpec {
+  Box frame;             // screen position and client size
+  bool captioned = false;  // a decorated desktop window; otherwise a borderless one
+  std::string title;
+};
+
+// Modifier and button state carried by input events.
+enum Modifier : unsigned {
+  kShift = 1u << 0,
+  kControl = 1u << 1,
+  kAlt = 1u << 2,
+  kLeftButton = 1u << 3,
+  kMiddleButton = 1u << 4,
+  kRightButton = 1u << 5,
+};
+
+enum class MouseButton { Left, Middle, Right };
+
+enum class EventType {
+  KeyDown,      // virtualKey, repeat
+  KeyUp,        // virtualKey
+  Text,         // text (UTF-8) typed
+  ButtonDown,   // button, x, y
+  ButtonUp,     // button, x, y
+  MouseMove,    // x, y
+  FocusLost,
+  FocusGained,
+  CloseRequest,  // the window manager's close button
+  Exposed,       // the surface's pixels must be shown again
+  DisplayLost,   // the connection to the screen is gone
+};
+
+struct Event {
+  explicit Event(EventType t = EventType::MouseMove, SurfaceId s = 0) : type(t), surface(s) {}
+
+  EventType type;
+  SurfaceId surface;
+  int virtualKey = 0;  // Windows virtual-key code
+  bool repeat = false;
+  std::string text;
+  MouseButton button = MouseButton::Left;
+  int x = 0;  // client coordinates of the surface
+  int y = 0;
+  unsigned modifiers = 0;  // Modifier bits held during the event
+};
+
+struct FontMetrics {
+  int height = 0;        // line height in pixels
+  int ascent = 0;
+  int averageWidth = 0;  // average character width in pixels
+};
+
+enum class BoxButtons { Ok, YesNo };
+enum class BoxAnswer { Ok, Yes, No };
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+
+  // Surfaces are made visible when created; 0 when none can be had.
+  virtual SurfaceId CreateSurface(const SurfaceSpec& spec) = 0;
+  virtual void DestroySurface(SurfaceId id) = 0;
+  virtual void MoveSurface(SurfaceId id, const Box& frame) = 0;
+  // The surface's backing pixels; empty for an unknown surface. Valid until the next call that
+  // moves or destroys the surface.
+  virtual PixelBuffer Pixels(SurfaceId id) = 0;
+  // Shows the given part of the backing pixels on the screen.
+  virtual void Present(SurfaceId id, const Box& area) = 0;
+
+  // Takes the next input event without waiting.
+  virtual bool PollEvent(Event& event) = 0;
+  // Waits until an event is pending or `milliseconds` have passed (-1: no limit).
+  virtual void WaitEvent(int milliseconds) = 0;
+  // Microseconds between two refreshes of the screen.
+  virtual int RefreshMicroseconds() const = 0;
+  // A monotonic clock in microseconds; the headless backend's advances only when told to.
+  virtual std::int64_t NowMicroseconds() const = 0;
+
+  virtual void SetCursorVisible(bool visible) = 0;
+  virtual void CursorPosition(int& x, int& y) const = 0;  // screen coordinates
+
+  virtual BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
+                                   BoxButtons buttons) = 0;
+  virtual void Beep() = 0;
+
+  virtual FontMetrics SystemFontMetrics() = 0;
+  virtual int TextWidth(std::string_view text) = 0;
+  // Draws text with its top-left at (x, y) in `target`, touching only pixels inside `clip`.
+  virtual void DrawText(const PixelBuffer& target, const Box& clip, int x, int y,
+                        std::string_view text, std::uint32_t rgb) = 0;
+};
+
+}  // namespace display

@@ -1,0 +1,14 @@
+// The display on a real screen, through SDL2.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/display.h"
+
+namespace display {
+
+// Opens the screen; null with `error` set when there is none to open.
+std::unique_ptr<Display> OpenSdlDisplay(std::string& error);
+
+}  // namespace display

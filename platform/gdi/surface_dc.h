@@ -1,0 +1,22 @@
+// What the window system needs of the drawing layer: contexts that draw into a window's part of
+// a surface, and the area that drawing touched, so that only that area is presented.
+#pragma once
+
+#include "platform/display/display.h"
+#include "platform/windef/windef.h"
+
+namespace gdi {
+
+// A context drawing into `target` with its (0, 0) at `origin` (target coordinates), every pixel
+// clipped to `clip` (target coordinates). 0 when no context can be had.
+HDC CreateSurfaceDC(const display::PixelBuffer& target, POINT origin, const RECT& clip);
+// The bounding box, in target coordinates, of what drawing on `dc` has touched since it was
+// made or since the last call; empty when nothing was touched.
+RECT TakeTouchedArea(HDC dc);
+// Deletes a context made by CreateSurfaceDC.
+BOOL DeleteSurfaceDC(HDC dc);
+
+// The display that rasterises text; null (the start) makes the text calls fail.
+void UseDisplay(display::Display* screen);
+
+}  // namespace gdi

@@ -1,0 +1,24 @@
+// Profile files: INI files of sections and keys, read and written by name.
+//
+// A file name is a plain name such as "CONTROL.INI"; it lives in $XDG_CONFIG_HOME/kelvo, or in
+// ~/.config/kelvo when that is unset. Names with a folder or drive part are refused. Section and
+// key names match whatever their letter case, blanks around names and values do not count, lines
+// starting with ';' are comments, and the first matching section and key win.
+#pragma once
+
+#include "platform/windef/windef.h"
+
+// The key's value read by crt::atol, kept to its low 16 bits; the default (likewise) when the
+// file, the section or the key is missing or the file cannot be read.
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+
+// Copies the key's value, or the default (null meaning ""), into `buffer`, cut to size - 1
+// characters; returns the number copied. Null section or key names give the default.
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                            int size, LPCSTR fileName);
+
+// Sets the key's value, creating the file, the section and the key as needed; a null value
+// removes the key, a null key the whole section. Every other byte of the file is kept. The file
+// is replaced in one step, with writers in other processes waiting their turn. Returns FALSE,
+// with one line on stderr, when the write fails or the texts would read back differently.
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);

@@ -1,0 +1,54 @@
+// Drawing contexts on windows: a window's client area on its top-level window's surface.
+#include "platform/gdi/surface_dc.h"
+#include "platform/win/system_state.h"
+#include "platform/windef/rect.h"
+
+using namespace kelvo;
+using namespace kelvo::win;
+
+namespace {
+
+// The part of the window's client area that is inside every ancestor, in surface coordinates.
+RECT VisibleClientArea(HWND window) {
+  RECT area{};
+  for (HWND h = window; Window* w = FindWindow(h); h = w->parent) {
+    RECT client;
+    GetClientRect(h, &client);
+    const POINT origin = SurfaceOrigin(h);
+    OffsetRect(&client, origin.x, origin.y);
+    if (h == window)
+      area = client;
+    else
+      IntersectRect(&area, &area, &client);
+    if (!w->parent) break;
+  }
+  return area;
+}
+
+}  // namespace
+
+HDC GetDC(HWND window) {
+  SystemState& s = State();
+  if (!FindWindow(window) || window == s.desktop) return nullptr;
+  const Window* top = FindWindow(TopLevelOf(window));
+  display::PixelBuffer target;
+  if (top->surface && IsWindowVisible(window)) target = s.screen->Pixels(top->surface);
+  RECT clip = VisibleClientArea(window);
+  const RECT bounds{0, 0, target.width, target.height};
+  IntersectRect(&clip, &clip, &bounds);
+  HDC dc = gdi::CreateSurfaceDC(target, SurfaceOrigin(window), clip);
+  if (dc) s.windowDCs[dc] = window;
+  return dc;
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  SystemState& s = State();
+  auto it = s.windowDCs.find(dc);
+  if (it == s.windowDCs.end() || it->second != window) return 0;
+  const RECT touched = gdi::TakeTouchedArea(dc);
+  if (Window* top = FindWindow(TopLevelOf(window)); top && top->surface)
+    AddPendingPresent(*top, touched);
+  gdi::DeleteSurfaceDC(dc);
+  s.windowDCs.erase(it);
+  return 1;
+}

@@ -1,0 +1,11 @@
+// The program's module: its name, its description and its only resource.
+#include <windows.h>
+
+#include "resources/configure_dialog.h"
+#include "resources/module_names.h"
+
+namespace {
+constexpr MODULEDIALOG kDialogs[] = {{"CONFIGUREDIALOG", &ConfigureDialogTemplate}};
+}
+
+const MODULEDEFINITION ProgramModule = {KELVO_MODULE_NAME, KELVO_MODULE_DESCRIPTION, kDialogs};

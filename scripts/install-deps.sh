@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what Kelvo needs from Debian's archive and is not there yet.
+#   scripts/install-deps.sh          what building and running the saver needs
+#   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+             xvfb xdotool imagemagick x11-apps x11-utils man-db groff-base)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ "$(id -u)" -ne 0 ]] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,260 @@
+#include <vector>
+
+#include <windows.h>
+
+#include "tests/support/headless_system.h"
+
+namespace {
+
+struct Seen {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Seen> seen;
+
+LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  seen.push_back({window, message, wParam, lParam});
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+class WindowSystem : public HeadlessSystem {
+ protected:
+  WindowSystem() {
+    seen.clear();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.lpszClassName = "Recorder";
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    RegisterClass(&wc);
+  }
+  HWND Popup(bool show = true) {
+    HWND w = CreateWindow("Recorder", "popup", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr);
+    if (show) ShowWindow(w, SW_SHOW);
+    seen.clear();
+    return w;
+  }
+  std::vector<UINT> Delivered() {
+    std::vector<UINT> out;
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      out.push_back(msg.message);
+      if (msg.message == WM_QUIT) break;
+      DispatchMessage(&msg);
+    }
+    return out;
+  }
+};
+
+TEST_F(WindowSystem, ClassesAreRegisteredOnceAndFoundWhateverTheirCase) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = RecordingProc;
+  wc.lpszClassName = "RECORDER";
+  EXPECT_EQ(RegisterClass(&wc), 0);
+  WNDCLASS found{};
+  ASSERT_TRUE(GetClassInfo(nullptr, "recorder", &found));
+  EXPECT_STREQ(found.lpszClassName, "Recorder");
+  EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(WindowSystem, PostedMessagesComeInOrderAndQuitComesBeforeEmpty) {
+  HWND w = Popup();
+  PostMessage(w, WM_USER + 1, 0, 0);
+  PostQuitMessage(7);
+  PostMessage(w, WM_USER + 2, 0, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_USER + 1);
+  ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_USER + 2);
+  ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(msg.wParam, 7);
+  EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(WindowSystem, AnEmptyQueueWaitsForTheNextRefresh) {
+  Popup();
+  MSG msg;
+  const auto start = screen.NowMicroseconds();
+  for (int i = 0; i < 60; ++i) EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+  const auto elapsed = screen.NowMicroseconds() - start;
+  EXPECT_GE(elapsed, 59 * screen.RefreshMicroseconds());
+  EXPECT_LE(elapsed, 61 * 17000);
+}
+
+TEST_F(WindowSystem, CloseDestroysAndLaterMessagesToTheWindowAreDropped) {
+  HWND w = Popup();
+  PostMessage(w, WM_CLOSE, 0, 0);
+  PostMessage(w, WM_CLOSE, 0, 0);
+  Delivered();
+  EXPECT_FALSE(IsWindow(w));
+  EXPECT_EQ(kelvo::win::WindowCount(), 0);
+  EXPECT_EQ(screen.SurfaceCount(), 0);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0].message, WM_CLOSE);
+  EXPECT_EQ(seen[1].message, WM_DESTROY);
+}
+
+TEST_F(WindowSystem, BadHandlesFailWithoutHarm) {
+  HWND stale = Popup();
+  DestroyWindow(stale);
+  const HWND bad[] = {nullptr, stale, kelvo::MakeHandle<HWND>(0xFFFF)};
+  for (HWND h : bad) {
+    RECT r{1, 2, 3, 4};
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_FALSE(GetWindowRect(h, &r));
+    EXPECT_FALSE(ShowWindow(h, SW_SHOW));
+    EXPECT_FALSE(MoveWindow(h, 0, 0, 10, 10, TRUE));
+    EXPECT_FALSE(DestroyWindow(h));
+    EXPECT_EQ(SendMessage(h, WM_USER, 0, 0), 0);
+    EXPECT_EQ(GetDC(h), nullptr);
+    EXPECT_EQ(ReleaseDC(h, nullptr), 0);
+    if (h) EXPECT_FALSE(PostMessage(h, WM_USER, 0, 0));
+  }
+  EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
+}
+
+TEST_F(WindowSystem, DesktopCoversTheScreenAndMetricsReportIt) {
+  RECT r;
+  ASSERT_TRUE(GetWindowRect(GetDesktopWindow(), &r));
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.right, 640);
+  EXPECT_EQ(r.bottom, 480);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 480);
+}
+
+TEST_F(WindowSystem, ShowingAPopupMakesACoveringSurfaceErasedWithTheClassBrush) {
+  HWND w = Popup(false);
+  screen.SetCursorPosition(3, 4);
+  ShowWindow(w, SW_SHOW);
+  const display::SurfaceSpec* spec = screen.Spec(1);
+  ASSERT_NE(spec, nullptr);
+  EXPECT_FALSE(spec->captioned);
+  EXPECT_EQ(spec->frame.width, 640);
+  EXPECT_EQ(spec->frame.height, 480);
+  MSG msg;
+  PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);  // presents
+  ASSERT_FALSE(screen.Presented().empty());
+  EXPECT_EQ(screen.Presented().back().width, 640);
+  EXPECT_EQ(GetActiveWindow(), w);
+  EXPECT_EQ(GetFocus(), w);
+}
+
+TEST_F(WindowSystem, CursorDisplayCountHidesBelowZero) {
+  EXPECT_EQ(ShowCursor(FALSE), -1);
+  EXPECT_FALSE(screen.CursorVisible());
+  EXPECT_EQ(ShowCursor(FALSE), -2);
+  EXPECT_EQ(ShowCursor(TRUE), -1);
+  EXPECT_FALSE(screen.CursorVisible());
+  EXPECT_EQ(ShowCursor(TRUE), 0);
+  EXPECT_TRUE(screen.CursorVisible());
+}
+
+TEST_F(WindowSystem, MessageBoxAnswersAsTheUserDid) {
+  screen.AnswerMessageBoxesWith(display::BoxAnswer::No);
+  EXPECT_EQ(MessageBox(nullptr, "text", "title", MB_YESNO | MB_ICONSTOP), IDNO);
+  screen.AnswerMessageBoxesWith(display::BoxAnswer::Yes);
+  EXPECT_EQ(MessageBox(nullptr, "text", "title", MB_YESNO | MB_ICONSTOP), IDYES);
+  ASSERT_EQ(screen.MessageBoxes().size(), 2u);
+  EXPECT_EQ(screen.MessageBoxes()[0].title, "title");
+  EXPECT_EQ(screen.MessageBoxes()[0].buttons, display::BoxButtons::YesNo);
+}
+
+struct InputCase {
+  const char* name;
+  display::Event event;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;  // checked when not -1
+};
+
+class InputTranslation : public WindowSystem, public ::testing::WithParamInterface<InputCase> {};
+
+display::Event KeyEvent(display::EventType type, int vk, unsigned modifiers = 0) {
+  display::Event e{type};
+  e.virtualKey = vk;
+  e.modifiers = modifiers;
+  return e;
+}
+display::Event MouseEvent(display::EventType type, int x, int y, unsigned modifiers,
+                          display::MouseButton button = display::MouseButton::Left) {
+  display::Event e{type};
+  e.surface = 1;
+  e.x = x;
+  e.y = y;
+  e.modifiers = modifiers;
+  e.button = button;
+  return e;
+}
+
+TEST_P(InputTranslation, BecomesTheMessageOfTheWindowSystem) {
+  const InputCase& c = GetParam();
+  HWND w = Popup();
+  screen.PushEvent(c.event);
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) << c.name;
+  EXPECT_EQ(msg.hwnd, w);
+  EXPECT_EQ(msg.message, c.message) << c.name;
+  EXPECT_EQ(msg.wParam, c.wParam) << c.name;
+  if (c.lParam != -1) EXPECT_EQ(msg.lParam, c.lParam) << c.name;
+}
+
+using display::EventType;
+INSTANTIATE_TEST_SUITE_P(
+    Events, InputTranslation,
+    ::testing::Values(
+        InputCase{"key", KeyEvent(EventType::KeyDown, 'A'), WM_KEYDOWN, 'A', 1},
+        InputCase{"key up", KeyEvent(EventType::KeyUp, 'A'), WM_KEYUP, 'A', -1},
+        InputCase{"alt alone", KeyEvent(EventType::KeyDown, VK_MENU), WM_SYSKEYDOWN, VK_MENU, -1},
+        InputCase{"alt held", KeyEvent(EventType::KeyDown, 'X', display::kAlt), WM_SYSKEYDOWN, 'X', -1},
+        InputCase{"move", MouseEvent(EventType::MouseMove, 12, 34, 0), WM_MOUSEMOVE, 0, MAKELPARAM(12, 34)},
+        InputCase{"move, buttons and keys held",
+                  MouseEvent(EventType::MouseMove, 1, 2,
+                             display::kLeftButton | display::kRightButton | display::kMiddleButton |
+                                 display::kShift | display::kControl),
+                  WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL,
+                  MAKELPARAM(1, 2)},
+        InputCase{"left", MouseEvent(EventType::ButtonDown, 5, 6, display::kLeftButton),
+                  WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)},
+        InputCase{"right", MouseEvent(EventType::ButtonDown, 5, 6, 0, display::MouseButton::Right),
+                  WM_RBUTTONDOWN, 0, -1},
+        InputCase{"middle", MouseEvent(EventType::ButtonDown, 5, 6, 0, display::MouseButton::Middle),
+                  WM_MBUTTONDOWN, 0, -1},
+        InputCase{"middle up", MouseEvent(EventType::ButtonUp, 5, 6, 0, display::MouseButton::Middle),
+                  WM_MBUTTONUP, 0, -1},
+        InputCase{"close", display::Event{EventType::CloseRequest, 1}, WM_CLOSE, 0, 0}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+TEST_F(WindowSystem, LosingFocusDeactivatesTheWindowAndTheApplication) {
+  HWND w = Popup();
+  Focus(false);
+  MSG msg;
+  PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+  std::vector<std::pair<UINT, WPARAM>> activation;
+  for (const Seen& s : seen)
+    if (s.window == w && (s.message == WM_ACTIVATE || s.message == WM_ACTIVATEAPP))
+      activation.emplace_back(s.message, s.wParam);
+  const std::vector<std::pair<UINT, WPARAM>> expected{{WM_ACTIVATE, WA_INACTIVE}, {WM_ACTIVATEAPP, 0}};
+  EXPECT_EQ(activation, expected);
+  EXPECT_EQ(GetActiveWindow(), nullptr);
+}
+
+TEST_F(WindowSystem, LosingTheDisplayAsksEveryWindowToClose) {
+  HWND w = Popup();
+  screen.PushEvent(display::Event{EventType::DisplayLost});
+  testing::internal::CaptureStderr();
+  Delivered();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvo: the connection to the display was lost\n");
+  EXPECT_FALSE(IsWindow(w));
+}
+
+}  // namespace
