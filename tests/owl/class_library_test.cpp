@@ -86,9 +86,9 @@ TEST_F(ClassLibrary, CommandsRouteByControlObjectIdOrCommand) {
 }
 
 TEST_F(ClassLibrary, ClosingTheMainWindowPostsQuitWithStatusAndDeletesIt) {
-  app.MainWindow = new (std::nothrow) TWindow(nullptr, "main");
-  app.InitInstance();
+  app.InitInstance();  // the library's own main window, titled with the application's name
   ASSERT_NE(app.MainWindow, nullptr);
+  EXPECT_EQ(app.MainWindow->Title, "test");
   const HWND main = app.MainWindow->HWindow;
   app.Status = 5;
   PostMessage(main, WM_CLOSE, 0, 0);

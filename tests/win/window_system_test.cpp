@@ -111,7 +111,9 @@ TEST_F(WindowSystem, BadHandlesFailWithoutHarm) {
     EXPECT_EQ(SendMessage(h, WM_USER, 0, 0), 0);
     EXPECT_EQ(GetDC(h), nullptr);
     EXPECT_EQ(ReleaseDC(h, nullptr), 0);
-    if (h) EXPECT_FALSE(PostMessage(h, WM_USER, 0, 0));
+    if (h) {
+      EXPECT_FALSE(PostMessage(h, WM_USER, 0, 0));
+    }
   }
   EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
 }
@@ -200,7 +202,9 @@ TEST_P(InputTranslation, BecomesTheMessageOfTheWindowSystem) {
   EXPECT_EQ(msg.hwnd, w);
   EXPECT_EQ(msg.message, c.message) << c.name;
   EXPECT_EQ(msg.wParam, c.wParam) << c.name;
-  if (c.lParam != -1) EXPECT_EQ(msg.lParam, c.lParam) << c.name;
+  if (c.lParam != -1) {
+    EXPECT_EQ(msg.lParam, c.lParam) << c.name;
+  }
 }
 
 using display::EventType;

@@ -1,0 +1,82 @@
+# Shared by the end-to-end scripts: an X server of their own, the program under test, waiting
+# for windows and for the end of the process.
+set -euo pipefail
+
+KELVO=${1:?usage: $0 path/to/kelvo}
+WORK=$(mktemp -d)
+export XDG_CONFIG_HOME="$WORK/config"
+XVFB_PID=""
+KELVO_PID=""
+
+cleanup() {
+  [[ -n "$KELVO_PID" ]] && kill "$KELVO_PID" 2>/dev/null || true
+  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_xvfb WIDTHxHEIGHT: a new X server on a free display, exported as DISPLAY.
+start_xvfb() {
+  local number="$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 200); do
+    [[ -s "$number" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$number" ]] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number")"
+}
+
+stop_xvfb() {
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+}
+
+# start_kelvo ARG...: the program in the background; its pid in KELVO_PID.
+start_kelvo() {
+  "$KELVO" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+  KELVO_PID=$!
+}
+
+# wait_window NAME [SECONDS]: the id of the first visible window of that name.
+wait_window() {
+  local deadline=$((SECONDS + ${2:-10})) id=""
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$KELVO_PID" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_exit SECONDS: waits for the program's end; its exit code in EXIT_CODE; fails on time-out.
+wait_exit() {
+  local deadline_ms=$(( $(date +%s%3N) + $1 * 1000 ))
+  while kill -0 "$KELVO_PID" 2>/dev/null; do
+    (( $(date +%s%3N) > deadline_ms )) && fail "kelvo still runs after $1 s"
+    sleep 0.02
+  done
+  EXIT_CODE=0
+  wait "$KELVO_PID" || EXIT_CODE=$?
+  KELVO_PID=""
+}
+
+still_running() { kill -0 "$KELVO_PID" 2>/dev/null; }
+
+# geometry WINDOW: "X Y WIDTH HEIGHT" of a window, in screen coordinates.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# screenshot FILE: the whole screen as PNG.
+screenshot() { import -window root "$1"; }
