@@ -1,0 +1,21 @@
+// Where profile files live: one folder of the user's configuration, holding plain file names only.
+#pragma once
+
+#include <string>
+
+namespace kelvo::profile {
+
+struct ProfileLocation {
+  std::string folder;   // $XDG_CONFIG_HOME/kelvo, else $HOME/.config/kelvo
+  std::string path;     // the file in it
+  std::string failure;  // why there is no such file, or empty
+};
+
+// Refuses names with a folder or drive part, hidden names, "." and "..": no caller's text
+// chooses a path outside the folder.
+ProfileLocation LocateProfile(const char* fileName);
+
+// Creates the folder and any missing parent; returns why it failed, or an empty string.
+std::string MakeFolder(const std::string& folder);
+
+}  // namespace kelvo::profile

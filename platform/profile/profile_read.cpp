@@ -1,0 +1,44 @@
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/crt/crt.h"
+#include "platform/profile/ini_search.h"
+#include "platform/profile/profile_folder.h"
+#include "platform/profile/whole_file.h"
+#include "platform/profile/winprofile.h"
+
+namespace {
+
+using namespace kelvo::profile;
+
+// A file that cannot be read reads as a missing one: callers fall back on their defaults.
+std::optional<std::string> ReadValue(LPCSTR section, LPCSTR key, LPCSTR fileName) {
+  if (!section || !key) return std::nullopt;
+  const ProfileLocation where = LocateProfile(fileName);
+  if (!where.failure.empty()) return std::nullopt;
+  const WholeFile file = ReadWholeFile(where.path);
+  if (!file.failure.empty()) return std::nullopt;
+  const auto value = FindIniValue(file.text, TrimBlanks(section), TrimBlanks(key));
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+}  // namespace
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
+  const auto value = ReadValue(section, key, fileName);
+  return LOWORD(static_cast<DWORD>(value ? crt::atol(value->c_str()) : defaultValue));
+}
+
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR fileName) {
+  if (!buffer || size <= 0) return 0;
+  const auto value = ReadValue(section, key, fileName);
+  const char* text = value ? value->c_str() : defaultValue ? defaultValue : "";
+  const std::size_t length = std::min(std::strlen(text), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, text, length);
+  buffer[length] = '\0';
+  return static_cast<int>(length);
+}

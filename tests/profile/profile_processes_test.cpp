@@ -1,0 +1,135 @@
+// Several processes at the same file: writers killed mid-write, and writers at the same time.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/profile/winprofile.h"
+#include "tests/profile/profile_sandbox.h"
+
+namespace {
+
+using kelvo::testing::ProfileSandbox;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kFile = "CONTROL.INI";
+
+// A forked child that runs `body` and exits with its result. It is killed if still running when
+// the object goes, so a failed assertion leaves no writer behind, and it dies with the test.
+class Child {
+ public:
+  template <class Body>
+  explicit Child(Body body) : pid_(fork()) {
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      _exit(body());
+    }
+  }
+  ~Child() {
+    if (pid_ > 0) Kill();
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  int Wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Kill() {
+    kill(pid_, SIGKILL);
+    Wait();
+  }
+
+ private:
+  pid_t pid_;
+};
+
+// Whole versions of the file differ only in a long value made of one repeated letter, long
+// enough that writing it takes many steps.
+class KilledWriter : public ::testing::Test {
+ protected:
+  static constexpr std::size_t kValueLength = 256 << 10;
+  const std::string head = "; other content\r\n[Other]\r\nx=1\r\n[S]\r\nk=";
+  const std::string tail = "\r\nafter=2\r\n";
+
+  static std::string Value(int version) { return std::string(kValueLength, static_cast<char>('a' + version % 26)); }
+  std::string Version(int version) const { return head + Value(version) + tail; }
+
+  bool IsWhole(const std::string& text) const {
+    if (text.size() != head.size() + kValueLength + tail.size()) return false;
+    if (text.compare(0, head.size(), head) != 0 || text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
+      return false;
+    const char letter = text[head.size()];
+    return text.find_first_not_of(letter, head.size()) == head.size() + kValueLength;
+  }
+
+  ProfileSandbox sandbox;
+};
+
+TEST_F(KilledWriter, EveryReadSeesAWholeFile) {
+  sandbox.Put(kFile, Version(0));
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> lifetimeMs(1, 40);
+
+  int kills = 0, reads = 0;
+  std::string lettersSeen;
+  const auto stop = Clock::now() + std::chrono::seconds(2);
+  while (Clock::now() < stop) {
+    Child writer([&] {
+      for (int version = 1 + kills;; ++version) WritePrivateProfileString("S", "k", Value(version).c_str(), kFile);
+      return 0;
+    });
+    const auto killAt = Clock::now() + std::chrono::milliseconds(lifetimeMs(random));
+    do {
+      const auto text = sandbox.Get(kFile);
+      ASSERT_TRUE(text && IsWhole(*text)) << "a torn file after " << reads << " reads, " << kills << " kills";
+      if (lettersSeen.find((*text)[head.size()]) == std::string::npos) lettersSeen += (*text)[head.size()];
+      ++reads;
+    } while (Clock::now() < killAt);
+    writer.Kill();
+    ++kills;
+  }
+  const auto last = sandbox.Get(kFile);
+  ASSERT_TRUE(last && IsWhole(*last));
+  EXPECT_GT(lettersSeen.size(), 2u) << "the writers got too few writes done to test anything";
+  char value[4];
+  EXPECT_EQ(GetPrivateProfileString("S", "after", "", value, sizeof value, kFile), 1);
+}
+
+TEST(ConcurrentWriters, NeitherLosesTheOthersKeys) {
+  ProfileSandbox sandbox;
+  sandbox.Put(kFile, "; shared\n[S]\nshared=1\n");
+  constexpr int kWriters = 2, kKeys = 4, kRounds = 60;
+  const auto keyName = [](int writer, int key) { return std::to_string(writer) + "_" + std::to_string(key); };
+
+  std::vector<std::unique_ptr<Child>> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.push_back(std::make_unique<Child>([&, w] {
+      for (int round = 0; round < kRounds; ++round)
+        for (int key = 0; key < kKeys; ++key)
+          if (!WritePrivateProfileString("S", keyName(w, key).c_str(), std::to_string(round).c_str(), kFile)) return 1;
+      return 0;
+    }));
+  for (const auto& writer : writers) EXPECT_EQ(writer->Wait(), 0);
+
+  for (int w = 0; w < kWriters; ++w)
+    for (int key = 0; key < kKeys; ++key)
+      EXPECT_EQ(GetPrivateProfileInt("S", keyName(w, key).c_str(), -1, kFile), UINT{kRounds - 1}) << keyName(w, key);
+  const std::string text = *sandbox.Get(kFile);
+  EXPECT_EQ(text.rfind("; shared\n[S]\nshared=1\n", 0), 0u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + kWriters * kKeys) << "no key twice";
+}
+
+}  // namespace
