@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what lands there.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=${1:?usage: $0 BUILD_DIR}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+[[ -x "$prefix/bin/kelvo" ]] || fail "bin/kelvo missing"
+strings "$prefix/bin/kelvo" | grep -qx "SCRNSAVE :Kelvo" || fail "module description not in bin/kelvo"
+strings "$prefix/bin/kelvo" | grep -qx "KELVO" || fail "module name not in bin/kelvo"
+
+page="$prefix/share/man/man6/kelvo.6"
+[[ -f "$page" ]] || fail "share/man/man6/kelvo.6 missing"
+warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+[[ -z "$warnings" ]] || fail "man page warnings: $warnings"
+rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+for topic in "CONTROL.INI" "Screen Saver.Kelvo" MoveSpeed Angle RotateSpeed "EXIT STATUS" \
+             XSCREENSAVER_WINDOW "60 Hz" "/c"; do
+  grep -qF -- "$topic" <<<"$rendered" || fail "man page says nothing of $topic"
+done
+
+apps="$prefix/share/applications"
+grep -qx "Exec=kelvo" "$apps/kelvo.desktop" || fail "saver desktop entry"
+grep -qx "Exec=kelvo /c" "$apps/kelvo-settings.desktop" || fail "settings desktop entry"
+for entry in "$apps"/*.desktop; do
+  grep -qx "Type=Application" "$entry" || fail "$entry has no Type"
+  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+done
+echo "install: all checks passed"
