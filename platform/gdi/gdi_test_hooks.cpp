@@ -1,0 +1,29 @@
+#include "platform/gdi/gdi_test_hooks.h"
+
+#include "platform/gdi/gdi_state.h"
+
+using namespace gdi::detail;
+
+namespace gdi::test {
+
+void FailNextSurfaceDCs(int count) { State().failSurfaceDCs = count; }
+void FailNextMemoryDCs(int count) { State().failMemoryDCs = count; }
+void FailNextObjects(int count) { State().failObjects = count; }
+
+LiveCounts Live() {
+  const auto& live = State().live;
+  const auto of = [&](Kind kind) { return live[static_cast<std::size_t>(kind)]; };
+  return {of(Kind::MemoryDC), of(Kind::SurfaceDC), of(Kind::Bitmap), of(Kind::Brush),
+          of(Kind::Pen)};
+}
+
+const std::uint32_t* BitmapPixels(HBITMAP bitmap) {
+  const Bitmap* b = Find<Bitmap>(bitmap);
+  return b ? b->storage.pixels.get() : nullptr;
+}
+
+std::size_t BitmapAllocations() { return State().pool.FreshAllocations(); }
+
+void Reset() { State().Reset(); }
+
+}  // namespace gdi::test

@@ -1,0 +1,36 @@
+// Writing ink into a context's target, clipped to its clip and recorded as touched.
+#pragma once
+
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/pixel_ops.h"
+
+namespace gdi::detail {
+
+// [x0, x1) of target row y, which must lie inside the clip's rows.
+inline void PaintRow(DeviceContext& dc, std::int64_t y, std::int64_t x0, std::int64_t x1, Ink ink) {
+  x0 = std::max(x0, dc.clip.left);
+  x1 = std::min(x1, dc.clip.right);
+  if (x0 >= x1) return;
+  ApplyInk(dc.PixelAt(x0, y), static_cast<std::size_t>(x1 - x0), ink);
+  dc.Touch({x0, y, x1, y + 1});
+}
+
+inline void PaintPixel(DeviceContext& dc, std::int64_t x, std::int64_t y, Ink ink) {
+  if (y < dc.clip.top || y >= dc.clip.bottom) return;
+  PaintRow(dc, y, x, x + 1, ink);
+}
+
+// The ink of the context's pen or brush in its drawing mode; null when it draws nothing.
+struct ShapeInks {
+  Ink pen;
+  Ink brush;
+  bool outlined;
+  bool filled;
+};
+
+inline ShapeInks InksOf(const DeviceContext& dc) {
+  return {InkOf(dc.rop2, dc.pen->pixel), InkOf(dc.rop2, dc.brush->pixel), dc.pen->width > 0,
+          !dc.brush->hollow};
+}
+
+}  // namespace gdi::detail

@@ -1,0 +1,39 @@
+// Single pixels; SetPixel ignores the drawing mode.
+#include "platform/gdi/paint.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+struct Located {
+  DeviceContext* context = nullptr;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+// The context and the target position of (x, y), or no context when it lies outside the clip.
+Located Locate(HDC dc, int x, int y) {
+  DeviceContext* context = FindDC(dc);
+  if (!context) return {};
+  const std::int64_t tx = context->TargetX(x);
+  const std::int64_t ty = context->TargetY(y);
+  const Area& c = context->clip;
+  if (tx < c.left || tx >= c.right || ty < c.top || ty >= c.bottom) return {};
+  return {context, tx, ty};
+}
+
+}  // namespace
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
+  const Located at = Locate(dc, x, y);
+  if (!at.context) return CLR_INVALID;
+  const std::uint32_t pixel = PixelOf(colour);
+  *at.context->PixelAt(at.x, at.y) = pixel;
+  at.context->Touch({at.x, at.y, at.x + 1, at.y + 1});
+  return ColourOf(pixel);
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+  const Located at = Locate(dc, x, y);
+  return at.context ? ColourOf(*at.context->PixelAt(at.x, at.y)) : CLR_INVALID;
+}
