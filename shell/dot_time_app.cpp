@@ -1,5 +1,8 @@
 #include "shell/dot_time_app.h"
 
+#include "settings/settings_dialog.h"
+#include "timedisplay/dot_time_window.h"
+
 TDotTimeApp::TDotTimeApp(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine,
                          int cmdShow)
     : TScreenSaverApp(name, instance, prevInstance, cmdLine, cmdShow) {
@@ -17,12 +20,21 @@ TDotTimeApp::TDotTimeApp(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance
 TDotTimeApp::~TDotTimeApp() = default;
 
 void TDotTimeApp::InitSaverWindow() {
-  SaverWindow = new (std::nothrow) TScreenSaverWindow(nullptr, "ScreenSaver.OWLSample");
+  SaverWindow = new (std::nothrow) TDotTimeWindow(nullptr, "ScreenSaver.OWLSample");
 }
 
-void TDotTimeApp::InitConfigDialog() {}
+void TDotTimeApp::InitConfigDialog() {
+  ConfigDialog = new (std::nothrow) TSettingsDialog(nullptr, "CONFIGUREDIALOG");
+}
 
+// The record outlives the dialog object, which the class library deletes when the run ends.
 void TDotTimeApp::ConfigureRun() {
+  TSettingsTransfer transfer = MakeSettingsTransfer(ReadDialogSettings());
   InitConfigDialog();
+  if (ConfigDialog) {
+    ConfigDialog->TransferBuffer = &transfer;
+    if (ExecDialog(ConfigDialog) == IDOK)
+      WriteSettingsTexts(transfer.MoveSpeedText, transfer.AngleText, transfer.RotateSpeedText);
+  }
   PostQuitMessage(1);
 }

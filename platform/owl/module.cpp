@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/owl/allocation.h"
+#include "platform/owl/dialog.h"
 #include "platform/owl/windobj.h"
 
 TModule::TModule(LPCSTR name, HINSTANCE instance, LPCSTR cmdLine)
@@ -34,6 +35,23 @@ TWindowsObject* TModule::MakeWindow(TWindowsObject* windowsObject) {
     return nullptr;
   }
   return windowsObject;
+}
+
+int TModule::ExecDialog(TWindowsObject* dialogObject) {
+  TWindowsObject* valid = ValidWindow(dialogObject);
+  if (!valid) return IDCANCEL;
+  auto* dialog = dynamic_cast<TDialog*>(valid);
+  if (!dialog) {
+    Error(EM_INVALIDWINDOW);
+    delete valid;
+    return IDCANCEL;
+  }
+  const int result = dialog->Execute();
+  if (result < 0) {
+    Error(dialog->Status);
+    delete dialog;
+  }
+  return result;
 }
 
 void TModule::Error(int errorCode) {

@@ -18,6 +18,9 @@ class TModule {
   TWindowsObject* MakeWindow(TWindowsObject* windowsObject);
   // The object when it may be used; otherwise reports why, deletes it and returns null.
   TWindowsObject* ValidWindow(TWindowsObject* windowsObject);
+  // Checks the dialog object and runs it modally; the object is deleted either way. A rejected
+  // object gives IDCANCEL, a dialog that cannot be created its negative result, both reported.
+  int ExecDialog(TWindowsObject* dialog);
   virtual void Error(int errorCode);
   // True after an object of the class library could not be allocated.
   BOOL LowMemory();

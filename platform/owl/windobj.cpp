@@ -145,6 +145,12 @@ void TWindowsObject::Attach(HWND window) {
   Objects()[window] = this;
 }
 
+void TWindowsObject::Detach() {
+  if (auto it = Objects().find(HWindow); it != Objects().end() && it->second == this)
+    Objects().erase(it);
+  HWindow = nullptr;
+}
+
 LRESULT TWindowsObject::StdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   TWindowsObject* object = FromHandle(window);
   if (!object && creationWindow) {

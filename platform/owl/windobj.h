@@ -71,6 +71,8 @@ class TWindowsObject {
   // The window being created, which takes the first message its handle receives.
   static void SetCreationWindow(TWindowsObject* windowsObject);
   void Attach(HWND window);
+  // Forgets the window: its messages no longer reach this object.
+  void Detach();
   virtual void WMCreate(RTMessage msg);
   virtual void WMClose(RTMessage msg);
   virtual void WMDestroy(RTMessage msg);

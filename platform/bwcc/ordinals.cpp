@@ -1,0 +1,26 @@
+#include "platform/bwcc/bwcc.h"
+
+namespace {
+
+int DialogBoxWithClasses(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc,
+                         LPARAM initParam) {
+  if (!BWCCRegisterClasses()) return -1;
+  return DialogBoxParam(instance, templateName, owner, dialogProc, initParam);
+}
+
+struct OrdinalEntry {
+  WORD ordinal;
+  FARPROC entry;
+};
+
+const OrdinalEntry kOrdinals[] = {
+    {BWCC_ORD_DIALOGBOXPARAM, reinterpret_cast<FARPROC>(&DialogBoxWithClasses)},
+};
+
+}  // namespace
+
+FARPROC BWCCGetProcAddress(WORD ordinal) {
+  for (const OrdinalEntry& entry : kOrdinals)
+    if (entry.ordinal == ordinal) return entry.entry;
+  return nullptr;
+}

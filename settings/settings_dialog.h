@@ -1,0 +1,54 @@
+// The settings dialog: three rows of an edit box and a scroll bar kept in step, filled from and
+// read back into a TSettingsTransfer.
+#pragma once
+
+#include <cstddef>
+
+#include <owl/dialog.h>
+#include <owl/edit.h>
+#include <owl/scrollba.h>
+
+#include "settings/settings_store.h"
+
+// What the class library walks in child order: a 9-byte text per edit box, a TScrollBarData
+// per scroll bar, no gaps.
+struct TSettingsTransfer {
+  char MoveSpeedText[9];
+  TScrollBarData MoveSpeedData;
+  char AngleText[9];
+  TScrollBarData AngleData;
+  char RotateSpeedText[9];
+  TScrollBarData RotateSpeedData;
+};
+static_assert(sizeof(TSettingsTransfer) == 45);
+static_assert(offsetof(TSettingsTransfer, MoveSpeedData) == 9);
+static_assert(offsetof(TSettingsTransfer, AngleText) == 15);
+static_assert(offsetof(TSettingsTransfer, AngleData) == 24);
+static_assert(offsetof(TSettingsTransfer, RotateSpeedText) == 30);
+static_assert(offsetof(TSettingsTransfer, RotateSpeedData) == 39);
+
+// The record as the dialog opens on these values: each row's range, the value as its thumb's
+// position and the value in decimal as its text.
+TSettingsTransfer MakeSettingsTransfer(const TSettings& settings);
+
+class TSettingsDialog : public TDialog {
+ public:
+  TSettingsDialog(TWindowsObject* parent, LPCSTR name, TModule* module = nullptr);
+  ~TSettingsDialog() override;
+
+  TEdit* MoveSpeedEdit;
+  TScrollBar* MoveSpeedBar;
+  TEdit* AngleEdit;
+  TScrollBar* AngleBar;
+  TEdit* RotateSpeedEdit;
+  TScrollBar* RotateSpeedBar;
+
+  void HandleMoveSpeedEdit(RTMessage msg);
+  void HandleMoveSpeedBar(RTMessage msg);
+  void HandleAngleEdit(RTMessage msg);
+  void HandleAngleBar(RTMessage msg);
+  void HandleRotateSpeedEdit(RTMessage msg);
+  void HandleRotateSpeedBar(RTMessage msg);
+
+  DECLARE_RESPONSE_TABLE(TSettingsDialog)
+};

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The settings dialog in a real X server: "/c" shows "Kelvo Setting"; typing and Enter store the
+# texts; Escape leaves CONTROL.INI byte for byte; an arrow click and a thumb drag change the box
+# on release only. Leaves a screenshot of the dialog as $SHOT_DIR/settings_dialog.png when
+# SHOT_DIR is set.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1280x1024
+INI="$XDG_CONFIG_HOME/kelvo/CONTROL.INI"
+# The template's size in dialog units, to find its controls on the screen.
+DIALOG_WIDTH_DU=154
+DIALOG_HEIGHT_DU=141
+
+open_dialog() {
+  start_kelvo /c
+  DIALOG=$(wait_window "Kelvo Setting") || fail "no window named 'Kelvo Setting'"
+  read -r DX DY DW DH <<<"$(geometry "$DIALOG")"
+  xdotool windowfocus --sync "$DIALOG" 2>/dev/null || true
+  sleep 0.3
+}
+
+# px X_DU Y_DU: the screen point of a point of the dialog given in dialog units.
+px() { echo $((DX + $1 * DW / DIALOG_WIDTH_DU)) $((DY + $2 * DH / DIALOG_HEIGHT_DU)); }
+
+# crop FILE LEFT_DU TOP_DU WIDTH_DU HEIGHT_DU: the screen's part under a rectangle of the dialog.
+crop() {
+  local x y w h
+  read -r x y <<<"$(px "$2" "$3")"
+  w=$(($4 * DW / DIALOG_WIDTH_DU)); h=$(($5 * DH / DIALOG_HEIGHT_DU))
+  import -window root -crop "${w}x${h}+${x}+${y}" "$1"
+}
+
+same_picture() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]; }
+
+ends_with_one() {
+  wait_exit 5
+  [[ "$EXIT_CODE" == 1 ]] || fail "$1: exit code $EXIT_CODE, expected 1"
+}
+
+value_of() { sed -n "s/^$1=//p" "$INI" | tr -d '\r'; }
+
+# Tab twice from OK reaches the first box, whose text is then selected; Enter is OK.
+open_dialog
+if [[ -n "${SHOT_DIR:-}" ]]; then
+  import -window root -crop "${DW}x${DH}+${DX}+${DY}" "$SHOT_DIR/settings_dialog.png"
+fi
+xdotool key Tab Tab
+xdotool type 7x
+xdotool key Return
+ends_with_one "Enter"
+[[ -f "$INI" ]] || fail "Enter stored nothing"
+[[ "$(value_of MoveSpeed)|$(value_of Angle)|$(value_of RotateSpeed)" == "7x|40|5" ]] ||
+  fail "stored $(cat "$INI")"
+
+cp "$INI" "$WORK/before.ini"
+open_dialog
+xdotool key Tab Tab
+xdotool type 3
+xdotool key Escape
+ends_with_one "Escape"
+cmp -s "$INI" "$WORK/before.ini" || fail "Escape changed CONTROL.INI"
+
+# The MoveSpeed row's right arrow: 7 (from 7x) becomes 8 on release.
+open_dialog
+read -r ax ay <<<"$(px 138 26)"
+xdotool mousemove "$ax" "$ay" click 1
+sleep 0.3
+xdotool key Return
+ends_with_one "arrow click"
+[[ "$(value_of MoveSpeed)" == 8 ]] || fail "after an arrow click MoveSpeed is '$(value_of MoveSpeed)'"
+
+# The Angle row's thumb, at 40 of 0 ... 90, dragged to the right end: the box keeps 40 during
+# the drag and shows 90 after the release.
+open_dialog
+read -r left top <<<"$(px 15 53)"
+read -r right bottom <<<"$(px 140 62)"
+arrow=$((bottom - top))
+shaft=$((right - left - 2 * arrow))
+thumb_x=$((left + arrow + 40 * (shaft - arrow) / 90 + arrow / 2))
+thumb_y=$(((top + bottom) / 2))
+crop "$WORK/box_before.png" 106 39 34 12
+xdotool mousemove "$thumb_x" "$thumb_y" mousedown 1
+sleep 0.1
+xdotool mousemove $((right + 40)) "$thumb_y"
+sleep 0.3
+crop "$WORK/box_during.png" 106 39 34 12
+xdotool mouseup 1
+sleep 0.3
+crop "$WORK/box_after.png" 106 39 34 12
+same_picture "$WORK/box_before.png" "$WORK/box_during.png" || fail "the box changed during the drag"
+same_picture "$WORK/box_before.png" "$WORK/box_after.png" && fail "the box did not change on release"
+xdotool key Return
+ends_with_one "thumb drag"
+[[ "$(value_of Angle)" == 90 ]] || fail "after the drag Angle is '$(value_of Angle)'"
+
+echo "settings dialog: all cases passed"

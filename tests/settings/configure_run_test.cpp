@@ -1,0 +1,119 @@
+// The configure run of the application, from the store to the store.
+#include <optional>
+#include <string>
+
+#include <owl/allocation.h>
+
+#include "shell/dot_time_app.h"
+#include "tests/profile/profile_sandbox.h"
+#include "tests/support/headless_system.h"
+
+namespace {
+
+constexpr const char* kFile = "CONTROL.INI";
+
+class ConfigureRun : public HeadlessSystem {
+ protected:
+  ~ConfigureRun() override {
+    owl::FailAllocation(0);
+    owl::ForgetAllocationFailure();
+  }
+
+  // Runs the program in configure mode on `module` and returns its exit code.
+  int RunProgram(const MODULEDEFINITION& module = ProgramModule) {
+    TDotTimeApp app("ScreenSaver.OWLSample", LoadModule(&module), nullptr, "/c", SW_SHOWNORMAL);
+    app.Run();
+    return app.Status;
+  }
+  void PressKey(int key) {
+    Key(key);
+    Key(key, 0, true);
+  }
+  std::vector<std::string> ErrorBoxes() const {
+    std::vector<std::string> texts;
+    for (const auto& box : screen.MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+  // The value lines of the section, in the order the file holds them.
+  std::vector<std::string> Values() const {
+    std::vector<std::string> lines;
+    const std::optional<std::string> file = sandbox.Get(kFile);
+    if (!file) return lines;
+    std::size_t at = 0;
+    while (at < file->size()) {
+      std::size_t end = file->find('\n', at);
+      if (end == std::string::npos) end = file->size();
+      std::string line = file->substr(at, end - at);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.find('=') != std::string::npos) lines.push_back(line);
+      at = end + 1;
+    }
+    return lines;
+  }
+
+  kelvo::testing::ProfileSandbox sandbox;
+};
+
+TEST_F(ConfigureRun, OkOnAnEmptyStoreStoresTheDialogsDefaults) {
+  PressKey(VK_RETURN);
+  EXPECT_EQ(RunProgram(), 1);
+  EXPECT_EQ(Values(), (std::vector<std::string>{"MoveSpeed=5", "Angle=40", "RotateSpeed=5"}));
+}
+
+TEST_F(ConfigureRun, TheBoxShowsTheNumberReadNotTheStoredText) {
+  sandbox.Put(kFile, "[Screen Saver.Kelvo]\nMoveSpeed=007\nAngle=25\nRotateSpeed=30\n");
+  PressKey(VK_RETURN);
+  EXPECT_EQ(RunProgram(), 1);
+  EXPECT_EQ(Values(), (std::vector<std::string>{"MoveSpeed=7", "Angle=25", "RotateSpeed=30"}));
+}
+
+TEST_F(ConfigureRun, EscapeOrAClosedDialogLeavesTheFileByteForByte) {
+  const std::string before = "; mine\n[Other]\nx=1\n[Screen Saver.Kelvo]\nAngle=12\n";
+  sandbox.Put(kFile, before);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(RunProgram(), 1);
+  EXPECT_EQ(sandbox.Get(kFile), before);
+  EXPECT_EQ(RunProgram(), 1);  // nothing scripted: the lost display closes the dialog
+  EXPECT_EQ(sandbox.Get(kFile), before);
+}
+
+TEST_F(ConfigureRun, CancelOnNoFileCreatesNone) {
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(RunProgram(), 1);
+  EXPECT_EQ(sandbox.Get(kFile), std::nullopt);
+}
+
+struct Fault {
+  const char* name;
+  int failingAllocation;  // 1: the dialog object, 3: its first scroll bar
+  bool withTemplate;
+  std::vector<std::string> boxes;
+};
+
+class ConfigureFault : public ConfigureRun, public ::testing::WithParamInterface<Fault> {};
+
+constexpr MODULEDEFINITION kWithoutTemplate{"KELVO", "SCRNSAVE :Kelvo", {}};
+
+std::string ErrorText(int code) {
+  return "Error received: error code = " + std::to_string(code) + "\nOK to proceed ?";
+}
+
+TEST_P(ConfigureFault, StoresNothingAndStillEndsWithOne) {
+  const std::string before = "[Screen Saver.Kelvo]\nMoveSpeed=2\n";
+  sandbox.Put(kFile, before);
+  PressKey(VK_RETURN);  // would be OK, had the dialog opened
+  owl::FailAllocation(GetParam().failingAllocation);
+  EXPECT_EQ(RunProgram(GetParam().withTemplate ? ProgramModule : kWithoutTemplate), 1);
+  EXPECT_EQ(sandbox.Get(kFile), before);
+  EXPECT_EQ(ErrorBoxes(), GetParam().boxes);
+  EXPECT_EQ(kelvo::win::WindowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ConfigureFault,
+    ::testing::Values(Fault{"NoDialogObject", 1, true, {}},
+                      Fault{"NoControlObject", 3, true, {ErrorText(-6)}},
+                      Fault{"NoTemplate", 0, false, {ErrorText(-5)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "settings/settings_dialog.h"
+#include "tests/owl/dialog_fixture.h"
+
+namespace {
+
+using TProbe = TProbed<TSettingsDialog>;
+
+// One row of the dialog, as the tests walk it.
+struct RowOf {
+  const char* name;
+  TEdit* TSettingsDialog::*edit;
+  TScrollBar* TSettingsDialog::*bar;
+  std::int16_t TSettings::*value;
+  int high;
+};
+
+constexpr RowOf kMoveSpeed{"MoveSpeed", &TSettingsDialog::MoveSpeedEdit, &TSettingsDialog::MoveSpeedBar,
+                           &TSettings::MoveSpeed, 10};
+constexpr RowOf kAngle{"Angle", &TSettingsDialog::AngleEdit, &TSettingsDialog::AngleBar, &TSettings::Angle, 90};
+constexpr RowOf kRotateSpeed{"RotateSpeed", &TSettingsDialog::RotateSpeedEdit,
+                             &TSettingsDialog::RotateSpeedBar, &TSettings::RotateSpeed, 30};
+
+class SettingsDialog : public DialogFixture {
+ protected:
+  // Opens the dialog on `values`, runs `script` inside it and returns how the run ended; the
+  // record is left in `transfer`.
+  int Open(TSettings values, TProbe::Script script) {
+    transfer = MakeSettingsTransfer(values);
+    auto* dialog = new (std::nothrow) TProbe("CONFIGUREDIALOG", std::move(script));
+    dialog->TransferBuffer = &transfer;
+    return app.ExecDialog(dialog);
+  }
+
+  static std::string Text(TEdit* edit) { return TextOf(edit->HWindow); }
+  // Types into the box as the keyboard does, over the whole text.
+  static void Type(TEdit* edit, const std::string& text) {
+    SendMessage(edit->HWindow, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    SendMessage(edit->HWindow, WM_CHAR, VK_BACK, 1);
+    for (char c : text) SendMessage(edit->HWindow, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
+  }
+  // What the scroll bar control sends its dialog for one action, ended or not.
+  static void Scroll(TProbe& d, TScrollBar* bar, WPARAM code, int thumb = 0) {
+    SendMessage(d.HWindow, WM_HSCROLL, code,
+                MAKELPARAM(static_cast<WORD>(thumb), kelvo::HandleValue(bar->HWindow)));
+  }
+  static void EndScroll(TProbe& d, TScrollBar* bar) { Scroll(d, bar, SB_ENDSCROLL); }
+
+  TSettingsTransfer transfer{};
+};
+
+TEST(SettingsTransfer, FillsRangesValuesAndDecimalTexts) {
+  const TSettingsTransfer t = MakeSettingsTransfer({-32768, 40, 32767});
+  EXPECT_STREQ(t.MoveSpeedText, "-32768");
+  EXPECT_STREQ(t.AngleText, "40");
+  EXPECT_STREQ(t.RotateSpeedText, "32767");
+  const TScrollBarData* data[] = {&t.MoveSpeedData, &t.AngleData, &t.RotateSpeedData};
+  const int highs[] = {10, 90, 30};
+  const int positions[] = {-32768, 40, 32767};  // as read, not clamped
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(data[i]->LowValue, 0);
+    EXPECT_EQ(data[i]->HighValue, highs[i]);
+    EXPECT_EQ(data[i]->Position, positions[i]);
+  }
+}
+
+TEST_F(SettingsDialog, OpensOnTheValuesWithThumbsClampedAndOkStoresTheTextsAgain) {
+  const int result = Open({25, 40, 5}, [](TProbe& d) {
+    EXPECT_EQ(Text(d.MoveSpeedEdit), "25");
+    EXPECT_EQ(Text(d.AngleEdit), "40");
+    EXPECT_EQ(Text(d.RotateSpeedEdit), "5");
+    EXPECT_EQ(d.MoveSpeedBar->GetPosition(), 10);
+    EXPECT_EQ(d.AngleBar->GetPosition(), 40);
+    EXPECT_EQ(d.RotateSpeedBar->GetPosition(), 5);
+    for (const RowOf& row : {kMoveSpeed, kAngle, kRotateSpeed}) {
+      int low = -1, high = -1;
+      (d.*row.bar)->GetRange(low, high);
+      EXPECT_EQ(low, 0) << row.name;
+      EXPECT_EQ(high, row.high) << row.name;
+    }
+    d.Click(IDOK);
+  });
+  ASSERT_EQ(result, IDOK);
+  EXPECT_STREQ(transfer.MoveSpeedText, "25");
+  EXPECT_STREQ(transfer.AngleText, "40");
+  EXPECT_STREQ(transfer.RotateSpeedText, "5");
+  EXPECT_EQ(transfer.MoveSpeedData.Position, 10);
+}
+
+TEST_F(SettingsDialog, AnArrowAtTheEndKeepsTheThumbAndTheReleaseRewritesTheText) {
+  Open({25, 40, 5}, [](TProbe& d) {
+    Scroll(d, d.MoveSpeedBar, SB_LINEDOWN);
+    EXPECT_EQ(Text(d.MoveSpeedEdit), "25") << "the box follows only on release";
+    EndScroll(d, d.MoveSpeedBar);
+    EXPECT_EQ(d.MoveSpeedBar->GetPosition(), 10);
+    EXPECT_EQ(Text(d.MoveSpeedEdit), "10");
+    d.Click(IDOK);
+  });
+  EXPECT_STREQ(transfer.MoveSpeedText, "10");
+}
+
+struct Typed {
+  const char* text;
+  int thumb;  // in the MoveSpeed row, 0 ... 10
+};
+
+class TypedText : public SettingsDialog, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(TypedText, PutsTheThumbAtTheClampedNumberAndIsStoredAsTyped) {
+  Open({5, 40, 5}, [](TProbe& d) {
+    Type(d.MoveSpeedEdit, GetParam().text);
+    EXPECT_EQ(d.MoveSpeedBar->GetPosition(), GetParam().thumb);
+    EXPECT_EQ(Text(d.MoveSpeedEdit), GetParam().text);
+    d.Click(IDOK);
+  });
+  EXPECT_STREQ(transfer.MoveSpeedText, GetParam().text);
+  EXPECT_STREQ(transfer.AngleText, "40");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedText,
+                         ::testing::Values(Typed{"7x", 7}, Typed{"-3", 0}, Typed{"", 0},
+                                           Typed{"15", 10}, Typed{"abc", 0}, Typed{" +4", 4},
+                                           Typed{"32768", 0},   // 2^15 wraps to -32768
+                                           Typed{"65535", 0},   // -1
+                                           Typed{"65537", 1},   // 2^16 + 1
+                                           Typed{"00000009", 9}));
+
+TEST_F(SettingsDialog, TheBoxTakesEightCharactersAtMost) {
+  Open({5, 40, 5}, [](TProbe& d) {
+    Type(d.AngleEdit, "123456789");
+    EXPECT_EQ(Text(d.AngleEdit), "12345678");
+    d.Click(IDOK);
+  });
+  EXPECT_STREQ(transfer.AngleText, "12345678");
+}
+
+struct Steps {
+  RowOf row;
+  int from;
+  WPARAM code;
+  std::vector<int> positions;  // after each of as many actions
+};
+
+class ScrollSteps : public SettingsDialog, public ::testing::WithParamInterface<Steps> {};
+
+TEST_P(ScrollSteps, MoveByTheRowsStepsClampedAndShowOnRelease) {
+  const Steps& s = GetParam();
+  TSettings values{5, 40, 5};
+  values.*s.row.value = static_cast<std::int16_t>(s.from);
+  Open(values, [&](TProbe& d) {
+    TScrollBar* bar = d.*s.row.bar;
+    TEdit* edit = d.*s.row.edit;
+    for (int expected : s.positions) {
+      Scroll(d, bar, s.code);
+      EndScroll(d, bar);
+      EXPECT_EQ(bar->GetPosition(), expected);
+      EXPECT_EQ(Text(edit), std::to_string(expected));
+    }
+    d.Click(IDCANCEL);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScrollSteps,
+    ::testing::Values(Steps{kMoveSpeed, 9, SB_PAGEDOWN, {10, 10}}, Steps{kMoveSpeed, 5, SB_PAGEUP, {2, 0}},
+                      Steps{kAngle, 40, SB_PAGEDOWN, {50, 60}}, Steps{kAngle, 85, SB_PAGEDOWN, {90}},
+                      Steps{kRotateSpeed, 5, SB_PAGEDOWN, {10, 15}}, Steps{kRotateSpeed, 5, SB_PAGEUP, {0, 0}},
+                      Steps{kMoveSpeed, 5, SB_LINEDOWN, {6, 7}}, Steps{kAngle, 40, SB_LINEUP, {39}},
+                      Steps{kRotateSpeed, 30, SB_LINEDOWN, {30}}, Steps{kAngle, 40, SB_BOTTOM, {90}},
+                      Steps{kAngle, 40, SB_TOP, {0}}));
+
+TEST_F(SettingsDialog, ADragKeepsTheOldTextUntilRelease) {
+  Open({5, 40, 5}, [](TProbe& d) {
+    for (int thumb : {12, 20, 33}) {
+      Scroll(d, d.RotateSpeedBar, SB_THUMBTRACK, thumb);
+      EXPECT_EQ(d.RotateSpeedBar->GetPosition(), std::min(thumb, 30));
+      EXPECT_EQ(Text(d.RotateSpeedEdit), "5");
+    }
+    Scroll(d, d.RotateSpeedBar, SB_THUMBPOSITION, 33);
+    EXPECT_EQ(Text(d.RotateSpeedEdit), "5");
+    EndScroll(d, d.RotateSpeedBar);
+    EXPECT_EQ(Text(d.RotateSpeedEdit), "30");
+    d.Click(IDOK);
+  });
+  EXPECT_STREQ(transfer.RotateSpeedText, "30");
+}
+
+TEST_F(SettingsDialog, CancelAfterEditingLeavesTheRecordAsFilled) {
+  const TSettingsTransfer filled = MakeSettingsTransfer({5, 40, 5});
+  EXPECT_EQ(Open({5, 40, 5}, [](TProbe& d) {
+    Type(d.MoveSpeedEdit, "9");
+    Scroll(d, d.AngleBar, SB_PAGEDOWN);
+    EndScroll(d, d.AngleBar);
+    d.Click(IDCANCEL);
+  }), IDCANCEL);
+  EXPECT_EQ(std::memcmp(&transfer, &filled, sizeof transfer), 0);
+}
+
+TEST_F(SettingsDialog, Ids105And106AreTheThirdRowNotTheFramesThatShareThem) {
+  Open({5, 40, 5}, [](TProbe& d) {
+    EXPECT_EQ(d.RotateSpeedEdit->HWindow, GetDlgItem(d.HWindow, 105));
+    EXPECT_EQ(d.RotateSpeedBar->HWindow, GetDlgItem(d.HWindow, 106));
+    Type(d.RotateSpeedEdit, "17");
+    EXPECT_EQ(d.RotateSpeedBar->GetPosition(), 17);
+    Scroll(d, d.RotateSpeedBar, SB_LINEDOWN);
+    EndScroll(d, d.RotateSpeedBar);
+    EXPECT_EQ(Text(d.RotateSpeedEdit), "18");
+    EXPECT_EQ(Text(d.MoveSpeedEdit), "5");
+    EXPECT_EQ(Text(d.AngleEdit), "40");
+    d.Click(IDCANCEL);
+  });
+}
+
+}  // namespace
