@@ -18,9 +18,9 @@ class HandleTable {
   // Takes ownership; returns 0 when the table is full or `object` is null.
   std::uint16_t Add(std::unique_ptr<T> object) {
     if (!object || count_ == kCapacity) return 0;
-    if (slots_.size() < kCapacity + 1) slots_.resize(kCapacity + 1);
     for (;;) {
       next_ = next_ == kCapacity ? 1 : next_ + 1;
+      if (next_ >= slots_.size()) slots_.resize(next_ + 1);  // grows to the highest handle given
       if (!slots_[next_]) break;
     }
     slots_[next_] = std::move(object);

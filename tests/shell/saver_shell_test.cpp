@@ -209,12 +209,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"KeyThenMove", {Input(EventType::KeyDown, 0, 0, 'Q'), Input(EventType::MouseMove, 9, 9)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaverShell, ConfigureModeEndsWithOneAndShowsNoWindow) {
+// The script runs out at once, so the dialog is cancelled as when the display goes away.
+TEST_F(SaverShell, ConfigureModeEndsWithOneAndShowsNoSaverWindow) {
   for (const char* line : {"/c", "-cxyz"}) {
     EXPECT_EQ(WinMain(instance, nullptr, const_cast<LPSTR>(line), SW_SHOWNORMAL), 1) << line;
     EXPECT_EQ(screen.SurfaceCount(), 0);
-    EXPECT_TRUE(screen.Presented().empty());
     EXPECT_EQ(CursorCount(), 0);
+  }
+  ASSERT_EQ(screen.CreatedSurfaces().size(), 2u);
+  for (const display::SurfaceSpec& spec : screen.CreatedSurfaces()) {
+    EXPECT_EQ(spec.title, "Kelvo Setting");
+    EXPECT_TRUE(spec.captioned);
   }
 }
 

@@ -11,6 +11,7 @@ SurfaceId HeadlessDisplay::CreateSurface(const SurfaceSpec& spec) {
   surface.pixels.assign(static_cast<std::size_t>(std::max(spec.frame.width, 0)) *
                             static_cast<std::size_t>(std::max(spec.frame.height, 0)),
                         0);
+  created_.push_back(spec);
   SurfaceId id = nextId_++;
   surfaces_.emplace(id, std::move(surface));
   return id;

@@ -52,6 +52,8 @@ class HeadlessDisplay final : public Display {
   const std::vector<Box>& Presented() const { return presented_; }
   void ForgetPresented() { presented_.clear(); }
   int SurfaceCount() const { return static_cast<int>(surfaces_.size()); }
+  // Every surface ever made, in order, as it was asked for.
+  const std::vector<SurfaceSpec>& CreatedSurfaces() const { return created_; }
   // The spec of a live surface, or null.
   const SurfaceSpec* Spec(SurfaceId id) const;
 
@@ -76,6 +78,7 @@ class HeadlessDisplay final : public Display {
   int beeps_ = 0;
   std::vector<MessageBoxCall> boxes_;
   std::vector<Box> presented_;
+  std::vector<SurfaceSpec> created_;
 };
 
 }  // namespace display
