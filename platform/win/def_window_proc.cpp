@@ -1,10 +1,11 @@
 #include "platform/gdi/wingdi.h"
+#include "platform/win/system_colours.h"
 #include "platform/win/system_state.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
 
-LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = FindWindow(window);
   if (!w) return 0;
   switch (message) {
@@ -19,8 +20,16 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
       FillRect(MakeHandle<HDC>(wParam), &client, brush);
       return 1;
     }
-    case WM_SYSKEYDOWN:
-      if (wParam == VK_F1 + 3) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_CTLCOLOR:
+      return DefaultControlColours(MakeHandle<HDC>(wParam), static_cast<int>(HIWORD(lParam)));
+    case WM_SYSKEYDOWN:  // Alt+F4 closes the top-level window, whichever window has the focus
+      if (wParam == VK_F1 + 3) PostMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) PostMessage(window, WM_CLOSE, 0, 0);

@@ -18,21 +18,22 @@ HWND TopLevelForSurface(display::SurfaceId surface) {
   return found;
 }
 
-// The deepest visible, enabled window under a point given in surface coordinates.
+// The deepest visible, enabled window under a point given in surface coordinates. Of siblings
+// that overlap, the one made first is on top, as in a dialog template.
 HWND WindowAt(HWND top, POINT p) {
   HWND hit = top;
   for (bool descended = true; descended;) {
     descended = false;
     const Window* w = FindWindow(hit);
-    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
-      const Window* c = FindWindow(*it);
+    for (HWND child : w->children) {
+      const Window* c = FindWindow(child);
       if (!c || !c->visible || (c->style & WS_DISABLED)) continue;
       RECT r;
-      GetClientRect(*it, &r);
-      const POINT origin = SurfaceOrigin(*it);
+      GetClientRect(child, &r);
+      const POINT origin = SurfaceOrigin(child);
       OffsetRect(&r, origin.x, origin.y);
       if (PtInRect(&r, p)) {
-        hit = *it;
+        hit = child;
         descended = true;
         break;
       }
@@ -60,20 +61,14 @@ LPARAM KeyData(const display::Event& e, bool up) {
 }
 
 void PostKey(const display::Event& e) {
-  SystemState& s = State();
-  const HWND target = s.focus ? s.focus : s.active;
-  if (!target) return;
   const bool up = e.type == display::EventType::KeyUp;
   const bool system = (e.modifiers & display::kAlt) || e.virtualKey == VK_MENU ||
                       e.virtualKey == VK_F1 + 9;  // F10 is the system's key too
   const UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
-  PostMessage(target, message, static_cast<WPARAM>(e.virtualKey), KeyData(e, up));
+  PostKeyboardInput(message, static_cast<WPARAM>(e.virtualKey), KeyData(e, up), e.modifiers);
 }
 
 void PostText(const display::Event& e) {
-  SystemState& s = State();
-  const HWND target = s.focus ? s.focus : s.active;
-  if (!target) return;
   // The system's character set is Latin-1: other characters cannot be typed.
   const std::string& t = e.text;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -86,18 +81,13 @@ void PostText(const display::Event& e) {
       c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(t[++i]) & 0x3F);
       if (c > 0xFF) continue;
     }
-    if (c >= 0x20) PostMessage(target, WM_CHAR, static_cast<WPARAM>(c), 1);
+    if (c >= 0x20) PostKeyboardInput(WM_CHAR, static_cast<WPARAM>(c), 1, e.modifiers);
   }
 }
 
 void PostMouse(const display::Event& e) {
-  SystemState& s = State();
   const HWND top = TopLevelForSurface(e.surface);
   if (!top) return;
-  const POINT p{e.x, e.y};
-  const HWND target = s.capture ? s.capture : WindowAt(top, p);
-  const POINT origin = SurfaceOrigin(target);
-  const LPARAM where = MAKELPARAM(static_cast<WORD>(p.x - origin.x), static_cast<WORD>(p.y - origin.y));
   UINT message = WM_MOUSEMOVE;
   if (e.type != display::EventType::MouseMove) {
     const bool down = e.type == display::EventType::ButtonDown;
@@ -107,7 +97,7 @@ void PostMouse(const display::Event& e) {
       case display::MouseButton::Middle: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
     }
   }
-  PostMessage(target, message, MouseKeyFlags(e.modifiers), where);
+  PostMouseInput(top, {e.x, e.y}, message, MouseKeyFlags(e.modifiers), e.modifiers);
 }
 
 void FocusLost(const display::Event& e) {
@@ -115,6 +105,7 @@ void FocusLost(const display::Event& e) {
   const HWND top = TopLevelForSurface(e.surface);
   if (!top || s.active != top) return;
   s.active = nullptr;
+  s.heldKeys = 0;  // keys released elsewhere are never seen here
   SendMessage(top, WM_ACTIVATE, WA_INACTIVE, 0);
   SendMessage(top, WM_ACTIVATEAPP, 0, 0);
   if (s.focus) {
@@ -154,6 +145,23 @@ void DisplayLost() {
 }  // namespace
 
 namespace kelvo::win {
+
+bool RouteInput(const QueuedMessage& queued, MSG& msg) {
+  SystemState& s = State();
+  if (queued.route == InputRoute::Keyboard) {
+    msg.hwnd = s.focus ? s.focus : s.active;
+    return msg.hwnd != nullptr;
+  }
+  const Window* top = FindWindow(queued.top);
+  // A disabled window (the owner of a modal dialog) takes no mouse input.
+  if (!top || !top->visible || (top->style & WS_DISABLED)) return false;
+  msg.hwnd = s.capture ? s.capture : WindowAt(queued.top, queued.at);
+  const POINT origin = SurfaceOrigin(msg.hwnd);
+  const POINT client{queued.at.x - origin.x, queued.at.y - origin.y};
+  msg.lParam = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
+  msg.pt = {queued.at.x + top->rect.left, queued.at.y + top->rect.top};
+  return true;
+}
 
 void PumpDisplayEvents() {
   SystemState& s = State();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/gdi/surface_dc.h"
 #include "platform/win/system_state.h"
 #include "platform/windef/rect.h"
 
@@ -16,11 +17,13 @@ void StartSystem(display::Display& screen) {
   StopSystem();
   SystemState& s = State();
   s.screen = &screen;
+  gdi::UseDisplay(&screen);
   auto desktop = std::make_unique<Window>();
   desktop->rect = {0, 0, screen.ScreenWidth(), screen.ScreenHeight()};
   desktop->visible = true;
   s.desktop = MakeHandle<HWND>(s.windows.Add(std::move(desktop)));
   s.nextRefresh = screen.NowMicroseconds();
+  RegisterSystemClasses();
 }
 
 void StopSystem() {
@@ -34,6 +37,8 @@ void StopSystem() {
   s.modules.Clear();
   s.classes.clear();
   s.queue.clear();
+  s.timers.clear();
+  s.heldKeys = 0;
   s.windowDCs.clear();
   s.desktop = s.active = s.focus = s.capture = nullptr;
   s.quitPending = false;
@@ -41,6 +46,7 @@ void StopSystem() {
   s.quitCode = 0;
   s.cursorCount = 0;
   s.screen = nullptr;
+  gdi::UseDisplay(nullptr);
 }
 
 int WindowCount() {

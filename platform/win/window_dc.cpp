@@ -27,18 +27,31 @@ RECT VisibleClientArea(HWND window) {
 
 }  // namespace
 
-HDC GetDC(HWND window) {
+namespace kelvo::win {
+
+HDC GetDCInside(HWND window, const RECT& area) {
   SystemState& s = State();
   if (!FindWindow(window) || window == s.desktop) return nullptr;
   const Window* top = FindWindow(TopLevelOf(window));
   display::PixelBuffer target;
   if (top->surface && IsWindowVisible(window)) target = s.screen->Pixels(top->surface);
+  const POINT origin = SurfaceOrigin(window);
   RECT clip = VisibleClientArea(window);
+  RECT inside = area;
+  OffsetRect(&inside, origin.x, origin.y);
   const RECT bounds{0, 0, target.width, target.height};
+  IntersectRect(&clip, &clip, &inside);
   IntersectRect(&clip, &clip, &bounds);
-  HDC dc = gdi::CreateSurfaceDC(target, SurfaceOrigin(window), clip);
+  HDC dc = gdi::CreateSurfaceDC(target, origin, clip);
   if (dc) s.windowDCs[dc] = window;
   return dc;
+}
+
+}  // namespace kelvo::win
+
+HDC GetDC(HWND window) {
+  RECT client;
+  return GetClientRect(window, &client) ? GetDCInside(window, client) : nullptr;
 }
 
 int ReleaseDC(HWND window, HDC dc) {

@@ -21,21 +21,6 @@ RECT DefaultTopLevelRect(int x, int y, int width, int height) {
 
 display::Box BoxOf(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-void Erase(HWND window) {
-  HDC dc = GetDC(window);
-  if (!dc) return;
-  SendMessage(window, WM_ERASEBKGND, HandleValue(dc), 0);
-  ReleaseDC(window, dc);
-}
-
-void EraseTree(HWND window) {
-  Window* w = FindWindow(window);
-  if (!w || !w->visible) return;
-  Erase(window);
-  const std::vector<HWND> children = w->children;
-  for (HWND child : children) EraseTree(child);
-}
-
 void Activate(HWND window) {
   SystemState& s = State();
   if (s.active == window) return;
@@ -43,7 +28,8 @@ void Activate(HWND window) {
   s.active = window;
   if (!appWasActive) SendMessage(window, WM_ACTIVATEAPP, 1, 0);
   SendMessage(window, WM_ACTIVATE, WA_ACTIVE, 0);
-  if (IsWindow(window)) SetFocus(window);
+  // A focus already inside the window (a dialog's control) stays where it is.
+  if (IsWindow(window) && TopLevelOf(s.focus) != window) SetFocus(window);
 }
 
 void ForgetWindow(HWND window) {
@@ -51,6 +37,7 @@ void ForgetWindow(HWND window) {
   if (s.focus == window) s.focus = nullptr;
   if (s.active == window) s.active = nullptr;
   if (s.capture == window) s.capture = nullptr;
+  ForgetTimersOf(window);
 }
 
 void DestroyTree(HWND window) {
@@ -67,7 +54,10 @@ void DestroyTree(HWND window) {
   SystemState& s = State();
   std::unique_ptr<Window> gone = s.windows.Remove(HandleValue(window));
   if (gone->surface) s.screen->DestroySurface(gone->surface);
-  if (Window* parent = FindWindow(gone->parent)) std::erase(parent->children, window);
+  if (Window* parent = FindWindow(gone->parent)) {
+    std::erase(parent->children, window);
+    if (gone->visible && !parent->destroying) InvalidateRect(gone->parent, &gone->rect, TRUE);
+  }
 }
 
 }  // namespace
@@ -138,6 +128,7 @@ BOOL ShowWindow(HWND window, int command) {
 
   if (!show) {
     w->visible = false;
+    if (w->parent) InvalidateRect(w->parent, &w->rect, TRUE);  // what it covered shows again
     if (w->surface) {
       s.screen->DestroySurface(w->surface);
       w->surface = 0;
@@ -154,8 +145,8 @@ BOOL ShowWindow(HWND window, int command) {
   }
   w->visible = true;
   SendMessage(window, WM_SHOWWINDOW, 1, 0);
-  EraseTree(window);
   if (FindWindow(window) && !FindWindow(window)->parent) Activate(window);
+  RedrawTree(window);
   return wasVisible;
 }
 
@@ -168,7 +159,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
   SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   SendMessage(window, WM_SIZE, 0,
               MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));
-  if (repaint) EraseTree(window);
+  if (repaint) RedrawTree(window);
   return TRUE;
 }
 

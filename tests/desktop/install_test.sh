@@ -10,8 +10,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 [[ -x "$prefix/bin/kelvo" ]] || fail "bin/kelvo missing"
-strings "$prefix/bin/kelvo" | grep -qx "SCRNSAVE :Kelvo" || fail "module description not in bin/kelvo"
-strings "$prefix/bin/kelvo" | grep -qx "KELVO" || fail "module name not in bin/kelvo"
+strings "$prefix/bin/kelvo" >"$prefix/strings"
+grep -qx "SCRNSAVE :Kelvo" "$prefix/strings" || fail "module description not in bin/kelvo"
+grep -qx "KELVO" "$prefix/strings" || fail "module name not in bin/kelvo"
 
 page="$prefix/share/man/man6/kelvo.6"
 [[ -f "$page" ]] || fail "share/man/man6/kelvo.6 missing"

@@ -1,0 +1,253 @@
+#include <string>
+#include <vector>
+
+#include "platform/win/win_test_hooks.h"
+#include "tests/win/control_fixture.h"
+
+namespace {
+
+constexpr int kId = 101;
+constexpr COLORREF kBlack = 0x000000;  // pixels are 0x00RRGGBB
+constexpr std::uint32_t kHighlight = 0x000080;
+
+class EditControl : public ControlTest {
+ protected:
+  // An edit box of the settings dialog's size (34 x 12 dialog units) at (10, 10).
+  HWND Edit(LPCSTR text = "", DWORD style = WS_BORDER | WS_TABSTOP, int widthDu = 34) {
+    const LONG base = GetDialogBaseUnits();
+    edit =
+        Child("EDIT", text, style, 10, 10, widthDu * LOWORD(base) / 4, 12 * HIWORD(base) / 8, kId);
+    SetFocus(edit);
+    notices.clear();
+    return edit;
+  }
+  std::pair<int, int> Selection() {
+    const LRESULT sel = SendMessage(edit, EM_GETSEL, 0, 0);
+    return {LOWORD(static_cast<DWORD>(sel)), HIWORD(static_cast<DWORD>(sel))};
+  }
+  std::uint32_t Pixel(int x, int y) {
+    const display::PixelBuffer p = screen.Pixels(1);
+    return p.pixels[y * p.stride + x] & 0xFFFFFF;
+  }
+  HWND edit = nullptr;
+};
+
+TEST_F(EditControl, SettingTheTextNotifiesTheParentBeforeTheCallReturns) {
+  Edit("old");
+  std::string seenDuringChange;
+  onNotice = [&](const Notice& n) {
+    if (n.high == EN_CHANGE) seenDuringChange = Text(edit);
+  };
+  ASSERT_TRUE(SetWindowText(edit, "42"));
+  ASSERT_EQ(Codes(WM_COMMAND), (std::vector<WORD>{EN_UPDATE, EN_CHANGE}));
+  for (const Notice& n : notices) {
+    EXPECT_EQ(n.wParam, kId);
+    EXPECT_EQ(n.low, kelvo::HandleValue(edit));
+  }
+  EXPECT_EQ(seenDuringChange, "42");
+  EXPECT_EQ(Selection(), std::make_pair(0, 0));
+}
+
+struct TypingCase {
+  const char* name;
+  int limit;  // 0: no EM_LIMITTEXT
+  DWORD style;
+  const char* typed;
+  const char* expected;
+  int maxTextNotices;
+};
+
+class Typing : public EditControl, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, StopsAtTheLimitOrTheWidthOfTheBox) {
+  const TypingCase& c = GetParam();
+  Edit("", WS_BORDER | c.style);
+  if (c.limit) SendMessage(edit, EM_LIMITTEXT, static_cast<WPARAM>(c.limit), 0);
+  Type(c.typed);
+  Pump();
+  EXPECT_EQ(Text(edit), c.expected);
+  const std::vector<WORD> codes = Codes(WM_COMMAND);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), EN_MAXTEXT), c.maxTextNotices);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), EN_CHANGE),
+            static_cast<long>(std::string(c.expected).size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Typing,
+    ::testing::Values(TypingCase{"EightDigitsOfEightAllowed", 8, 0, "123456789", "12345678", 1},
+                      TypingCase{"EightDigitsFillTheBoxWidth", 0, 0, "123456789", "12345678", 1},
+                      TypingCase{"LimitBelowTheWidth", 3, 0, "12345", "123", 2},
+                      TypingCase{"AutoScrollingBoxTakesMore", 0, ES_AUTOHSCROLL, "1234567890",
+                                 "1234567890", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditControl, EightDigitsAreDrawnInsideTheBorder) {
+  Edit();
+  SendMessage(edit, EM_LIMITTEXT, 8, 0);
+  Type("88888888");
+  Pump();
+  RECT box;
+  GetWindowRect(edit, &box);
+  const int charWidth = display::HeadlessDisplay::kCharWidth;
+  const int lastGlyph = box.left + 2 + 7 * charWidth;  // after the border and the margin
+  const int middle = (box.top + box.bottom) / 2;
+  EXPECT_EQ(Pixel(lastGlyph + charWidth - 2, middle), kBlack);  // the last glyph's right column
+  EXPECT_EQ(Pixel(box.right - 1, middle), kBlack);              // the border
+  EXPECT_LT(lastGlyph + charWidth - 2, box.right - 1);
+}
+
+struct KeyStep {
+  int key;  // 0: type `text`
+  bool shift;
+  const char* text;
+};
+
+struct EditingCase {
+  const char* name;
+  std::vector<KeyStep> steps;
+  const char* expected;
+  std::pair<int, int> selection;
+};
+
+class Editing : public EditControl, public ::testing::WithParamInterface<EditingCase> {};
+
+TEST_P(Editing, KeysMoveTheCaretExtendTheSelectionAndEdit) {
+  const EditingCase& c = GetParam();
+  Edit("abcdef");
+  for (const KeyStep& step : c.steps)
+    if (step.key)
+      Key(step.key, step.shift ? unsigned{display::kShift} : 0u);
+    else
+      Type(step.text);
+  Pump();
+  EXPECT_EQ(Text(edit), c.expected);
+  EXPECT_EQ(Selection(), c.selection);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Editing,
+    ::testing::Values(
+        EditingCase{
+            "BackspaceAtTheEnd", {{VK_END, false, ""}, {VK_BACK, false, ""}}, "abcde", {5, 5}},
+        EditingCase{"BackspaceAtTheStartDoesNothing", {{VK_BACK, false, ""}}, "abcdef", {0, 0}},
+        EditingCase{
+            "DeleteAtTheStart", {{VK_HOME, false, ""}, {VK_DELETE, false, ""}}, "bcdef", {0, 0}},
+        EditingCase{"DeleteAtTheEndDoesNothing",
+                    {{VK_END, false, ""}, {VK_DELETE, false, ""}},
+                    "abcdef",
+                    {6, 6}},
+        EditingCase{"ShiftRightSelectsAndTypingReplaces",
+                    {{VK_RIGHT, false, ""},
+                     {VK_RIGHT, false, ""},
+                     {VK_RIGHT, true, ""},
+                     {VK_RIGHT, true, ""},
+                     {0, false, "X"}},
+                    "abXef",
+                    {3, 3}},
+        EditingCase{"ShiftHomeSelectsBackToTheStart",
+                    {{VK_END, false, ""}, {VK_LEFT, false, ""}, {VK_HOME, true, ""}},
+                    "abcdef",
+                    {0, 5}},
+        EditingCase{
+            "LeftCollapsesASelectionToItsStart",
+            {{VK_RIGHT, false, ""}, {VK_END, true, ""}, {VK_LEFT, false, ""}, {0, false, "_"}},
+            "a_bcdef",
+            {2, 2}},
+        EditingCase{"RightCollapsesASelectionToItsEnd",
+                    {{VK_END, true, ""}, {VK_RIGHT, false, ""}},
+                    "abcdef",
+                    {6, 6}},
+        EditingCase{"BackspaceDeletesTheSelection",
+                    {{VK_RIGHT, false, ""},
+                     {VK_RIGHT, false, ""},
+                     {VK_LEFT, true, ""},
+                     {VK_BACK, false, ""}},
+                    "acdef",
+                    {1, 1}},
+        EditingCase{
+            "DeleteDeletesTheSelection", {{VK_END, true, ""}, {VK_DELETE, false, ""}}, "", {0, 0}},
+        EditingCase{"ArrowsStopAtTheEnds",
+                    {{VK_LEFT, false, ""}, {VK_END, false, ""}, {VK_RIGHT, false, ""}},
+                    "abcdef",
+                    {6, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditControl, SetSelCoversTheTextAndTypingReplacesIt) {
+  Edit("12345");
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  EXPECT_EQ(Selection(), std::make_pair(0, 5));
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(4, 2));  // backwards: the caret at 2
+  EXPECT_EQ(Selection(), std::make_pair(2, 4));
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0xFFFF, 0));  // no selection
+  EXPECT_EQ(Selection(), std::make_pair(2, 2));
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(1, 99));
+  EXPECT_EQ(Selection(), std::make_pair(1, 5));
+  Type("7");
+  Pump();
+  EXPECT_EQ(Text(edit), "17");
+}
+
+TEST_F(EditControl, AClickPlacesTheCaretAndADragSelects) {
+  Edit("abcdef");
+  RECT box;
+  GetWindowRect(edit, &box);
+  const int textLeft = box.left + 2;
+  const int w = display::HeadlessDisplay::kCharWidth;
+  SetFocus(parent);
+  Press(textLeft + 2 * w + 2, box.top + 5);  // nearer to the boundary after "ab"
+  Pump();
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(), std::make_pair(2, 2));
+  EXPECT_EQ(GetCapture(), edit);
+  Mouse(display::EventType::MouseMove, textLeft + 5 * w - 2, box.top + 5, display::kLeftButton);
+  Mouse(display::EventType::MouseMove, box.right + 50, box.bottom + 50,
+        display::kLeftButton);  // beyond: captured
+  Release(box.right + 50, box.bottom + 50);
+  Pump();
+  EXPECT_EQ(Selection(), std::make_pair(2, 6));
+  EXPECT_EQ(GetCapture(), nullptr);
+  Press(textLeft + 1, box.top + 5, display::kShift);  // Shift+click extends from the anchor
+  Release(textLeft + 1, box.top + 5);
+  Pump();
+  EXPECT_EQ(Selection(), std::make_pair(0, 2));
+}
+
+TEST_F(EditControl, TheSelectionIsHighlightedOnlyWhileTheBoxHasTheFocus) {
+  Edit("abc");
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  Pump();
+  RECT box;
+  GetWindowRect(edit, &box);
+  const int gap = box.left + 2 + display::HeadlessDisplay::kCharWidth - 1;  // between two glyphs
+  const int middle = (box.top + box.bottom) / 2;
+  EXPECT_EQ(Pixel(gap, middle), kHighlight);
+  SetFocus(parent);
+  Pump();
+  EXPECT_EQ(Codes(WM_COMMAND).back(), EN_KILLFOCUS);
+  EXPECT_EQ(Pixel(gap, middle), 0xFFFFFFu);
+  SetFocus(edit);
+  EXPECT_EQ(Codes(WM_COMMAND).back(), EN_SETFOCUS);
+}
+
+TEST_F(EditControl, TextThatCannotGrowIsRefusedWithErrSpace) {
+  Edit("12");
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(2, 2));
+  kelvo::win::test::FailNextTextGrowth(1);
+  Type("34");
+  Pump();
+  EXPECT_EQ(Text(edit), "124");
+  EXPECT_EQ(Codes(WM_COMMAND), (std::vector<WORD>{EN_ERRSPACE, EN_UPDATE, EN_CHANGE}));
+}
+
+TEST_F(EditControl, AParentThatDestroysTheBoxWhileNotifiedIsSafe) {
+  Edit("abc");
+  onNotice = [&](const Notice& n) {
+    if (n.high == EN_UPDATE) DestroyWindow(edit);
+  };
+  Type("x");
+  Pump();
+  EXPECT_FALSE(IsWindow(edit));
+  EXPECT_EQ(Codes(WM_COMMAND), (std::vector<WORD>{EN_UPDATE}));
+}
+
+}  // namespace

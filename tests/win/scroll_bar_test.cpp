@@ -1,0 +1,168 @@
+#include <vector>
+
+#include "tests/win/control_fixture.h"
+
+namespace {
+
+constexpr int kId = 102;
+// The bar at (10, 50), 200 x 18 pixels: arrows of 18 at both ends, a thumb of 18 that travels
+// 146 pixels; position 50 of 0 ... 100 puts its left edge at 18 + 73 = 91.
+constexpr int kLeft = 10;
+constexpr int kTop = 50;
+constexpr int kY = kTop + 9;
+
+class ScrollBar : public ControlTest {
+ protected:
+  ScrollBar() {
+    bar = Child("SCROLLBAR", "", SBS_HORZ, kLeft, kTop, 200, 18, kId);
+    SetScrollRange(bar, SB_CTL, 0, 100, FALSE);
+    SetScrollPos(bar, SB_CTL, 50, FALSE);
+  }
+  std::vector<WORD> Scrolls() const { return Codes(WM_HSCROLL); }
+  bool Ended() const {
+    const std::vector<WORD> codes = Scrolls();
+    return !codes.empty() && codes.back() == SB_ENDSCROLL;
+  }
+  int Count(WORD code) const {
+    const std::vector<WORD> codes = Scrolls();
+    return static_cast<int>(std::count(codes.begin(), codes.end(), code));
+  }
+
+  HWND bar = nullptr;
+};
+
+struct HitCase {
+  const char* name;
+  int x;  // in the bar
+  std::vector<WORD> codes;
+};
+
+class ScrollHit : public ScrollBar, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(ScrollHit, APressAndReleaseScrollsByThePartHitAndEnds) {
+  const HitCase& c = GetParam();
+  Press(kLeft + c.x, kY);
+  Release(kLeft + c.x, kY);
+  Pump();
+  EXPECT_EQ(Scrolls(), c.codes);
+  for (const Notice& n : notices) EXPECT_EQ(n.high, kelvo::HandleValue(bar));
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50);  // only the parent moves the thumb
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ScrollHit,
+    ::testing::Values(HitCase{"LeftArrow", 5, {SB_LINEUP, SB_ENDSCROLL}},
+                      HitCase{"RightArrow", 195, {SB_LINEDOWN, SB_ENDSCROLL}},
+                      HitCase{"ShaftLeftOfTheThumb", 40, {SB_PAGEUP, SB_ENDSCROLL}},
+                      HitCase{"ShaftRightOfTheThumb", 150, {SB_PAGEDOWN, SB_ENDSCROLL}},
+                      HitCase{"Thumb", 95, {SB_THUMBPOSITION, SB_ENDSCROLL}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollBar, AHeldArrowRepeatsAfterADelayThenQuickly) {
+  Press(kLeft + 195, kY);
+  RunUntil([&] { return Count(SB_LINEDOWN) == 4; });
+  Release(kLeft + 195, kY);
+  RunUntil([&] { return Ended(); });
+  ASSERT_EQ(Scrolls(),
+            (std::vector<WORD>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+  EXPECT_NEAR(notices[1].when - notices[0].when, 400000, 20000);
+  EXPECT_NEAR(notices[2].when - notices[1].when, 100000, 20000);
+  EXPECT_NEAR(notices[3].when - notices[2].when, 100000, 20000);
+  // Released, it repeats no more.
+  screen.AdvanceClock(1000000);
+  Pump();
+  EXPECT_EQ(Count(SB_LINEDOWN), 4);
+}
+
+TEST_F(ScrollBar, AHeldArrowPausesWhileThePointerIsOffIt) {
+  Press(kLeft + 5, kY);
+  Mouse(display::EventType::MouseMove, kLeft + 100, kY, display::kLeftButton);
+  const std::int64_t start = screen.NowMicroseconds();
+  RunUntil([&] { return screen.NowMicroseconds() > start + 1000000; });
+  EXPECT_EQ(Count(SB_LINEUP), 1);
+  Mouse(display::EventType::MouseMove, kLeft + 5, kY, display::kLeftButton);
+  RunUntil([&] { return Count(SB_LINEUP) == 2; });
+  Release(kLeft + 5, kY);
+  RunUntil([&] { return Ended(); });
+  EXPECT_EQ(Scrolls(), (std::vector<WORD>{SB_LINEUP, SB_LINEUP, SB_ENDSCROLL}));
+}
+
+TEST_F(ScrollBar, AHeldShaftPagesUntilTheThumbReachesThePointer) {
+  SetScrollPos(bar, SB_CTL, 0, TRUE);
+  onNotice = [&](const Notice& n) {
+    if (n.message == WM_HSCROLL && n.wParam == SB_PAGEDOWN)
+      SetScrollPos(bar, SB_CTL, GetScrollPos(bar, SB_CTL) + 10, TRUE);
+  };
+  // The thumb covers x = 100 from position 50 on (91 ... 108): five pages.
+  Press(kLeft + 100, kY);
+  const std::int64_t start = screen.NowMicroseconds();
+  RunUntil([&] { return screen.NowMicroseconds() > start + 2000000; });
+  Release(kLeft + 100, kY);
+  RunUntil([&] { return Ended(); });
+  EXPECT_EQ(Count(SB_PAGEDOWN), 5);
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50);
+  EXPECT_EQ(Scrolls().back(), SB_ENDSCROLL);
+}
+
+TEST_F(ScrollBar, DraggingTheThumbTracksThePointerAndDropsWhereReleased) {
+  Press(kLeft + 95, kY);  // 4 pixels into the thumb
+  Mouse(display::EventType::MouseMove, kLeft + 95, kY,
+        display::kLeftButton);  // same position: silent
+  Mouse(display::EventType::MouseMove, kLeft + 120, kY, display::kLeftButton);  // thumb at 116: 67
+  Mouse(display::EventType::MouseMove, kLeft + 400, kY + 80,
+        display::kLeftButton);  // beyond the end
+  Release(kLeft + 400, kY + 80);
+  Pump();
+  std::vector<std::pair<WORD, WORD>> got;
+  for (const Notice& n : notices) got.emplace_back(static_cast<WORD>(n.wParam), n.low);
+  const std::vector<std::pair<WORD, WORD>> expected{
+      {SB_THUMBTRACK, 67}, {SB_THUMBTRACK, 100}, {SB_THUMBPOSITION, 100}, {SB_ENDSCROLL, 0}};
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50);
+}
+
+TEST_F(ScrollBar, NegativePositionsTravelAsSixteenBits) {
+  SetScrollRange(bar, SB_CTL, -100, 100, FALSE);
+  SetScrollPos(bar, SB_CTL, -100, FALSE);
+  Press(kLeft + 20, kY);  // the thumb at the left end
+  Release(kLeft + 20, kY);
+  Pump();
+  ASSERT_EQ(Scrolls().front(), SB_THUMBPOSITION);
+  EXPECT_EQ(static_cast<std::int16_t>(notices.front().low), -100);
+}
+
+TEST_F(ScrollBar, PositionsAreClampedIntoTheRange) {
+  struct Step {
+    int set;
+    int previous;
+    int now;
+  };
+  for (const Step& s : {Step{200, 50, 100}, Step{-5, 100, 0}, Step{30, 0, 30}})
+    EXPECT_EQ(SetScrollPos(bar, SB_CTL, s.set, TRUE), s.previous) << s.set;
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 30);
+  SetScrollRange(bar, SB_CTL, 0, 10, TRUE);
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 10);
+  int low = -1;
+  int high = -1;
+  GetScrollRange(bar, SB_CTL, &low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 10);
+  EXPECT_TRUE(notices.empty());  // setting never notifies
+}
+
+TEST_F(ScrollBar, ANewBarHasAnEmptyRangeAndOtherWindowsHaveNoBars) {
+  HWND fresh = Child("SCROLLBAR", "", SBS_HORZ, 0, 0, 100, 18, 7);
+  int low = -1;
+  int high = -1;
+  GetScrollRange(fresh, SB_CTL, &low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 0);
+  EXPECT_EQ(SetScrollPos(fresh, SB_CTL, 5, TRUE), 0);
+  EXPECT_EQ(GetScrollPos(fresh, SB_CTL), 0);
+  EXPECT_EQ(SetScrollPos(bar, SB_HORZ, 5, TRUE), 0);
+  EXPECT_EQ(SetScrollPos(parent, SB_CTL, 5, TRUE), 0);
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50);
+}
+
+}  // namespace
