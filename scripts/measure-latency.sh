@@ -6,7 +6,7 @@ set -euo pipefail
 kelvo=${1:?usage: $0 path/to/kelvo [runs]}
 runs=${2:-15}
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done

@@ -6,7 +6,7 @@ kelvo=${1:?usage: $0 path/to/kelvo [folder]}
 out=${2:-docs/pictures}
 mkdir -p "$out"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done

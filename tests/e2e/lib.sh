@@ -1,4 +1,4 @@
-# Shared by the end-to-end scripts: an X server of their own, the program under test, waiting
+# Shared by the end-to-end scripts: an X server of their own (kept as it is between clients), the program under test, waiting
 # for windows and for the end of the process.
 set -euo pipefail
 
@@ -24,7 +24,7 @@ fail() {
 # start_xvfb WIDTHxHEIGHT: a new X server on a free display, exported as DISPLAY.
 start_xvfb() {
   local number="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 200); do
     [[ -s "$number" ]] && break

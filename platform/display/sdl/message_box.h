@@ -1,0 +1,16 @@
+// A modal message box with the stop icon, over `parent` when there is one.
+#pragma once
+
+#include <string_view>
+
+#include <SDL.h>
+
+#include "platform/display/display.h"
+
+namespace display::sdl {
+
+// Title and text are Latin-1. A box that cannot be shown answers No (or Ok).
+BoxAnswer ShowStopBox(SDL_Window* parent, std::string_view title, std::string_view text,
+                      BoxButtons buttons);
+
+}  // namespace display::sdl

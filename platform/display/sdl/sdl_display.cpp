@@ -1,0 +1,253 @@
+#include "platform/display/sdl/sdl_display.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/display/sdl/event_translator.h"
+#include "platform/display/sdl/foreign_window.h"
+#include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/surface_window.h"
+#include "platform/display/sdl/system_font.h"
+#include "platform/display/sdl/x11_link.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL opens a session-bus client at start and, by design, never shuts libdbus down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace display {
+
+namespace {
+
+using sdl::SurfaceWindow;
+
+constexpr int kAssumedRefreshHertz = 60;
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+
+bool Covers(const Box& frame, int width, int height) {
+  return frame.x <= 0 && frame.y <= 0 && frame.x + frame.width >= width &&
+         frame.y + frame.height >= height;
+}
+
+class SdlDisplay final : public Display {
+ public:
+  SdlDisplay(int width, int height, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver)
+      : width_(width),
+        height_(height),
+        refreshMicroseconds_(static_cast<int>(kMicrosecondsPerSecond / refreshHertz)),
+        clockStart_(SDL_GetPerformanceCounter()),
+        clockFrequency_(SDL_GetPerformanceFrequency()),
+        translator_(SDL_GetModState()),
+        handedOver_(std::move(handedOver)) {
+    if (handedOver_) x11_.Attach(handedOver_->Window());
+  }
+
+  // Without X, tearing down would only meet Xlib's exit on the dead connection.
+  ~SdlDisplay() override {
+    if (x11_.Lost()) {
+      for (auto& [id, w] : surfaces_) w->Abandon();
+      if (handedOver_) handedOver_->Abandon();
+    }
+    surfaces_.clear();
+    handedOver_.reset();
+    if (!x11_.Lost()) SDL_Quit();
+  }
+
+  int ScreenWidth() const override { return width_; }
+  int ScreenHeight() const override { return height_; }
+
+  SurfaceId CreateSurface(const SurfaceSpec& shape) override {
+    if (x11_.Lost()) return 0;
+    std::unique_ptr<SurfaceWindow> window;
+    if (handedOver_ && !shape.captioned && Covers(shape.frame, width_, height_))
+      window = std::move(handedOver_);
+    else
+      window = SurfaceWindow::Create(shape, width_, height_);
+    if (!window) return 0;
+    x11_.Attach(window->Window());
+    const SurfaceId id = window->Id();
+    surfaces_[id] = std::move(window);
+    // A window made after the cursor was hidden must hide it too.
+    if (!cursorVisible_) SDL_SetCursor(nullptr);
+    FollowTextInput();
+    return id;
+  }
+
+  void DestroySurface(SurfaceId id) override {
+    auto it = surfaces_.find(id);
+    if (it == surfaces_.end()) return;
+    if (x11_.Lost()) it->second->Abandon();
+    surfaces_.erase(it);
+    FollowTextInput();
+  }
+
+  void MoveSurface(SurfaceId id, const Box& frame) override {
+    if (SurfaceWindow* w = Find(id)) w->Move(frame);
+  }
+
+  PixelBuffer Pixels(SurfaceId id) override {
+    SurfaceWindow* w = Find(id);
+    return w ? w->Pixels() : PixelBuffer{};
+  }
+
+  void Present(SurfaceId id, const Box& area) override {
+    if (SurfaceWindow* w = Find(id)) w->Present(area);
+  }
+
+  bool PollEvent(Event& event) override {
+    for (;;) {
+      if (x11_.Lost()) {
+        if (lostReported_) return false;
+        lostReported_ = true;
+        event = Event{EventType::DisplayLost};
+        return true;
+      }
+      SDL_Event e;
+      if (!SDL_PollEvent(&e)) return false;
+      std::optional<Event> out = translator_.Translate(e);
+      // Keys may come with no window when SDL knows of no keyboard focus.
+      if (out && (out->surface == 0 || surfaces_.count(out->surface))) {
+        event = std::move(*out);
+        return true;
+      }
+    }
+  }
+
+  // Waits on the X connection itself: SDL's own wait would wake itself through a second
+  // connection, whose breaking Xlib answers with exit.
+  void WaitEvent(int milliseconds) override {
+    if (x11_.Lost()) return;
+    SDL_PumpEvents();
+    if (x11_.Lost() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (x11_.Attached())
+      x11_.AwaitInput(milliseconds);
+    else
+      SDL_WaitEventTimeout(nullptr, milliseconds);
+  }
+
+  int RefreshMicroseconds() const override { return refreshMicroseconds_; }
+
+  std::int64_t NowMicroseconds() const override {
+    const Uint64 ticks = SDL_GetPerformanceCounter() - clockStart_;
+    const Uint64 f = clockFrequency_;
+    return static_cast<std::int64_t>(ticks / f * kMicrosecondsPerSecond +
+                                     ticks % f * kMicrosecondsPerSecond / f);
+  }
+
+  void SetCursorVisible(bool visible) override {
+    cursorVisible_ = visible;
+    if (!x11_.Lost()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  void CursorPosition(int& x, int& y) const override {
+    x = y = 0;
+    if (!x11_.Lost()) SDL_GetGlobalMouseState(&x, &y);
+  }
+
+  BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
+                           BoxButtons buttons) override {
+    if (x11_.Lost()) return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    if (focus && !surfaces_.count(static_cast<SurfaceId>(SDL_GetWindowID(focus)))) focus = nullptr;
+    return sdl::ShowStopBox(focus, title, text, buttons);
+  }
+
+  void Beep() override { x11_.Bell(); }
+
+  FontMetrics SystemFontMetrics() override { return font_.Metrics(); }
+  int TextWidth(std::string_view text) override { return font_.TextWidth(text); }
+  void DrawText(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,
+                std::uint32_t rgb) override {
+    font_.Draw(target, clip, x, y, text, rgb);
+  }
+
+ private:
+  // Once the connection is gone, no window is touched again.
+  SurfaceWindow* Find(SurfaceId id) {
+    if (x11_.Lost()) return nullptr;
+    auto it = surfaces_.find(id);
+    return it == surfaces_.end() ? nullptr : it->second.get();
+  }
+
+  // Typed text is wanted while a window that takes it is open; the saver alone needs none.
+  void FollowTextInput() {
+    if (x11_.Lost()) return;
+    bool wanted = false;
+    for (const auto& [id, w] : surfaces_) wanted = wanted || w->Captioned();
+    if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+  }
+
+  const int width_;
+  const int height_;
+  const int refreshMicroseconds_;
+  const Uint64 clockStart_;
+  const Uint64 clockFrequency_;
+  sdl::X11Link x11_;
+  sdl::EventTranslator translator_;
+  std::unique_ptr<SurfaceWindow> handedOver_;  // drawn in by the first full-screen surface
+  std::map<SurfaceId, std::unique_ptr<SurfaceWindow>> surfaces_;
+  sdl::SystemFont font_;
+  bool cursorVisible_ = true;
+  bool lostReported_ = false;
+};
+
+std::string NoScreenError() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return "DISPLAY is not set";
+  return std::string("cannot connect to the X display \"") + name + "\" (" + SDL_GetError() + ")";
+}
+
+// The window named by XSCREENSAVER_WINDOW; null with `error` set when it names none usable.
+std::unique_ptr<SurfaceWindow> HandedOverWindow(std::string& error) {
+  const char* named = std::getenv(sdl::kForeignWindowVariable);
+  if (!named || !*named) return nullptr;
+  const std::optional<std::uint32_t> id = sdl::ParseWindowId(named);
+  SDL_Window* window =
+      id && sdl::WindowExists(*id)
+          ? SDL_CreateWindowFrom(reinterpret_cast<void*>(static_cast<std::uintptr_t>(*id)))
+          : nullptr;
+  if (!window) {
+    error = std::string(sdl::kForeignWindowVariable) + "=" + named + " names no usable window";
+    return nullptr;
+  }
+  return SurfaceWindow::Adopt(window);
+}
+
+}  // namespace
+
+std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
+  // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Signals keep their usual meaning: SDL's would only queue a quit that nothing obeys.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A screen saver must not keep the screen from blanking or powering down.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window's own pixels go straight to X; a texture would copy the whole screen each time.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = NoScreenError();
+    return nullptr;
+  }
+  SDL_StopTextInput();
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(0, &mode) != 0) {
+    error = std::string("cannot read the screen's size: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SurfaceWindow> handedOver = HandedOverWindow(error);
+  if (!handedOver && !error.empty()) {
+    SDL_Quit();
+    return nullptr;
+  }
+  if (handedOver) SDL_GetWindowSize(handedOver->Window(), &mode.w, &mode.h);
+  const int hertz = mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshHertz;
+  return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver));
+}
+
+}  // namespace display

@@ -1,0 +1,96 @@
+#include "platform/display/sdl/system_font.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include <SDL_ttf.h>
+
+#include "platform/display/sdl/latin1.h"
+
+namespace display::sdl {
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Dialog units follow the font: at this size a settings dialog is easy to read on a 1920x1080
+// screen without filling it, and eight digits fit an edit box 34 dialog units wide.
+constexpr int kFontPixels = 16;
+// Without the font, text takes room as it would have and is not drawn.
+constexpr FontMetrics kMissingFontMetrics{18, 14, 9};
+// Windows measures its dialog base unit on these.
+constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned alpha) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const unsigned a = (over >> shift) & 0xFF;
+    const unsigned b = (under >> shift) & 0xFF;
+    out |= ((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+SystemFont::~SystemFont() {
+  if (font_) TTF_CloseFont(font_);
+  if (tried_) TTF_Quit();
+}
+
+TTF_Font* SystemFont::Font() {
+  if (tried_) return font_;
+  tried_ = true;
+  if (TTF_Init() != 0 || !(font_ = TTF_OpenFont(kFontFile, kFontPixels)))
+    std::fprintf(stderr, "kelvo: cannot open the font %s: %s\n", kFontFile, TTF_GetError());
+  return font_;
+}
+
+FontMetrics SystemFont::Metrics() {
+  if (metrics_) return *metrics_;
+  TTF_Font* font = Font();
+  if (!font) return *(metrics_ = kMissingFontMetrics);
+  const int sampleWidth = TextWidth(kAverageSample);
+  const int letters = static_cast<int>(kAverageSample.size());
+  metrics_ = FontMetrics{TTF_FontLineSkip(font), TTF_FontAscent(font),
+                         (sampleWidth + letters / 2) / letters};
+  return *metrics_;
+}
+
+int SystemFont::TextWidth(std::string_view text) {
+  TTF_Font* font = Font();
+  if (!font) return static_cast<int>(text.size()) * kMissingFontMetrics.averageWidth;
+  int width = 0;
+  int height = 0;
+  if (text.empty() || TTF_SizeUTF8(font, Latin1ToUtf8(text).c_str(), &width, &height) != 0) return 0;
+  return width;
+}
+
+void SystemFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
+                      std::string_view text, std::uint32_t rgb) {
+  TTF_Font* font = Font();
+  if (!font || text.empty() || !target.pixels) return;
+  SDL_Surface* coverage =
+      TTF_RenderUTF8_Blended(font, Latin1ToUtf8(text).c_str(), SDL_Color{255, 255, 255, 255});
+  if (!coverage) return;
+  const int left = std::max({clip.x, 0, x});
+  const int top = std::max({clip.y, 0, y});
+  const int right = std::min({clip.x + clip.width, target.width, x + coverage->w});
+  const int bottom = std::min({clip.y + clip.height, target.height, y + coverage->h});
+  rgb &= 0xFFFFFF;
+  for (int py = top; py < bottom; ++py) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(coverage->pixels) +
+                                                              static_cast<std::size_t>(py - y) * coverage->pitch);
+    std::uint32_t* to = target.pixels + static_cast<std::size_t>(py) * target.stride;
+    for (int px = left; px < right; ++px) {
+      const unsigned alpha = from[px - x] >> 24;
+      if (alpha == 255)
+        to[px] = rgb;
+      else if (alpha)
+        to[px] = Blend(to[px], rgb, alpha);
+    }
+  }
+  SDL_FreeSurface(coverage);
+}
+
+}  // namespace display::sdl

@@ -1,0 +1,37 @@
+// The system font: DejaVu Sans through SDL_ttf, opened on first use so that a program that
+// never writes text never pays for it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/display/display.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace display::sdl {
+
+class SystemFont {
+ public:
+  SystemFont() = default;
+  ~SystemFont();
+  SystemFont(const SystemFont&) = delete;
+  SystemFont& operator=(const SystemFont&) = delete;
+
+  FontMetrics Metrics();
+  // Text is Latin-1.
+  int TextWidth(std::string_view text);
+  void Draw(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,
+            std::uint32_t rgb);
+
+ private:
+  // Null when the font cannot be had; the metrics then fall back to a plain estimate.
+  TTF_Font* Font();
+
+  bool tried_ = false;
+  TTF_Font* font_ = nullptr;
+  std::optional<FontMetrics> metrics_;
+};
+
+}  // namespace display::sdl

@@ -1,0 +1,332 @@
+#include "platform/display/sdl/sdl_display.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/display/screenshot.h"
+#include "tests/display/x_server.h"
+
+extern char** environ;
+
+namespace display {
+namespace {
+
+using testing::RunWith;
+using testing::ScopedDisplayVariable;
+using testing::TakeScreenshot;
+using testing::XServer;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr auto kEventPatience = std::chrono::seconds(3);
+
+class SdlDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Running()) << "no X server could be started";
+    display.emplace(server.Name());
+    std::string error;
+    screen = OpenSdlDisplay(error);
+    ASSERT_TRUE(screen) << error;
+  }
+
+  SurfaceId FullScreen() {
+    return screen->CreateSurface({{0, 0, screen->ScreenWidth(), screen->ScreenHeight()}, false, ""});
+  }
+
+  void Fill(SurfaceId id, std::uint32_t rgb) {
+    const PixelBuffer p = screen->Pixels(id);
+    for (int y = 0; y < p.height; ++y) std::fill_n(p.pixels + y * p.stride, p.width, rgb);
+  }
+
+  // The wanted events that arrive until `count` have come or patience runs out.
+  std::vector<Event> Collect(std::size_t count, const std::function<bool(const Event&)>& wanted) {
+    std::vector<Event> got;
+    const auto deadline = Clock::now() + kEventPatience;
+    while (got.size() < count && Clock::now() < deadline) {
+      screen->WaitEvent(20);
+      for (Event e; screen->PollEvent(e);)
+        if (wanted(e)) got.push_back(e);
+    }
+    return got;
+  }
+
+  // Whatever arrives in the time given.
+  std::vector<Event> Drain(std::chrono::milliseconds time) {
+    std::vector<Event> got;
+    const auto deadline = Clock::now() + time;
+    while (Clock::now() < deadline) {
+      screen->WaitEvent(10);
+      for (Event e; screen->PollEvent(e);) got.push_back(e);
+    }
+    return got;
+  }
+
+  XServer server = XServer::Any(kScreenWidth, kScreenHeight);
+  std::optional<ScopedDisplayVariable> display;
+  std::unique_ptr<Display> screen;
+};
+
+bool IsKeyDown(const Event& e) { return e.type == EventType::KeyDown; }
+bool IsMouse(const Event& e) {
+  return e.type == EventType::MouseMove || e.type == EventType::ButtonDown ||
+         e.type == EventType::ButtonUp;
+}
+
+TEST(OpenSdlDisplay, FailsAtOnceWithoutAnXServer) {
+  const struct {
+    const char* display;
+    const char* mentioned;
+  } cases[] = {{"", "DISPLAY is not set"}, {":4999", ":4999"}};
+  for (const auto& c : cases) {
+    ScopedDisplayVariable display(c.display);
+    const auto start = Clock::now();
+    std::string error;
+    EXPECT_EQ(OpenSdlDisplay(error), nullptr) << c.display;
+    EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  }
+}
+
+TEST(OpenSdlDisplay, RefusesAHandedOverWindowThatIsNotThere) {
+  XServer server = XServer::Any(640, 480);
+  ASSERT_TRUE(server.Running());
+  ScopedDisplayVariable display(server.Name());
+  setenv("XSCREENSAVER_WINDOW", "0x7ffffff", 1);
+  std::string error;
+  EXPECT_EQ(OpenSdlDisplay(error), nullptr);
+  unsetenv("XSCREENSAVER_WINDOW");
+  EXPECT_NE(error.find("XSCREENSAVER_WINDOW"), std::string::npos) << error;
+}
+
+TEST_F(SdlDisplayTest, FullScreenSurfaceStartsBlackAndCoversTheScreen) {
+  if (server.Owned()) {
+    EXPECT_EQ(screen->ScreenWidth(), kScreenWidth);
+    EXPECT_EQ(screen->ScreenHeight(), kScreenHeight);
+  }
+  const SurfaceId id = FullScreen();
+  ASSERT_NE(id, 0);
+  const PixelBuffer p = screen->Pixels(id);
+  ASSERT_EQ(p.width, screen->ScreenWidth());
+  ASSERT_EQ(p.height, screen->ScreenHeight());
+  bool black = true;
+  for (int y = 0; y < p.height; ++y)
+    black = black && std::all_of(p.pixels + y * p.stride, p.pixels + y * p.stride + p.width,
+                                 [](std::uint32_t v) { return v == 0; });
+  EXPECT_TRUE(black);
+  EXPECT_EQ(screen->Pixels(id).pixels, p.pixels) << "the pixels moved without a move";
+
+  screen->Present(id, {0, 0, p.width, p.height});
+  const std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, screen->ScreenWidth());
+  EXPECT_TRUE(std::all_of(shot->pixels.begin(), shot->pixels.end(),
+                          [](std::uint32_t v) { return v == 0; }))
+      << "some of the screen is not covered";
+}
+
+TEST_F(SdlDisplayTest, PresentShowsJustTheAreaGiven) {
+  const SurfaceId id = FullScreen();
+  ASSERT_NE(id, 0);
+  screen->Present(id, {0, 0, screen->ScreenWidth(), screen->ScreenHeight()});
+  Fill(id, kRed);
+  const Box area{100, 50, 40, 30};
+  screen->Present(id, area);
+  const std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->At(area.x, area.y), kRed);
+  EXPECT_EQ(shot->At(area.x + area.width - 1, area.y + area.height - 1), kRed);
+  EXPECT_EQ(shot->At(area.x - 1, area.y), 0u);
+  EXPECT_EQ(shot->At(area.x + area.width, area.y), 0u);
+  EXPECT_EQ(shot->At(area.x, area.y + area.height), 0u);
+  EXPECT_EQ(shot->At(area.x, area.y - 1), 0u);
+}
+
+TEST_F(SdlDisplayTest, MovedSurfaceHasNewBlackPixelsWhereItWent) {
+  const SurfaceId id = screen->CreateSurface({{10, 10, 200, 100}, false, ""});
+  ASSERT_NE(id, 0);
+  Fill(id, kRed);
+  const Box moved{300, 200, 320, 180};
+  screen->MoveSurface(id, moved);
+  const PixelBuffer p = screen->Pixels(id);
+  ASSERT_EQ(p.width, moved.width);
+  ASSERT_EQ(p.height, moved.height);
+  EXPECT_EQ(p.pixels[0], 0u);
+  EXPECT_EQ(p.pixels[(p.height - 1) * p.stride + p.width - 1], 0u);
+  if (!server.Owned()) return;  // a window manager may place it elsewhere
+  Drain(std::chrono::milliseconds(100));
+  Fill(id, kRed);
+  screen->Present(id, {0, 0, p.width, p.height});
+  const std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->At(moved.x, moved.y), kRed);
+  EXPECT_EQ(shot->At(moved.x + moved.width - 1, moved.y + moved.height - 1), kRed);
+  EXPECT_NE(shot->At(moved.x + moved.width, moved.y), kRed);
+}
+
+TEST_F(SdlDisplayTest, KeysArriveAsVirtualKeys) {
+  ASSERT_NE(FullScreen(), 0);
+  ASSERT_TRUE(RunWith(server, "xdotool mousemove 5 5"));
+  Drain(std::chrono::milliseconds(100));
+  ASSERT_TRUE(RunWith(server,
+                      "xdotool key a 7 Return Shift_L Control_L Alt_L F12 Left Delete semicolon "
+                      "Escape shift+F5"));
+  // The last two are shift+F5.
+  const int expected[] = {'A', '7', 0x0D, 0x10, 0x11, 0x12, 0x7B, 0x25, 0x2E, 0xBA, 0x1B, 0x10, 0x74};
+  const std::vector<Event> keys = Collect(std::size(expected), IsKeyDown);
+  ASSERT_EQ(keys.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_EQ(keys[i].virtualKey, expected[i]) << "key " << i;
+  EXPECT_EQ(keys[0].modifiers, 0u);
+  EXPECT_EQ(keys[3].modifiers, unsigned{kShift}) << "a shift key holds shift";
+  EXPECT_EQ(keys[4].modifiers, unsigned{kControl});
+  EXPECT_EQ(keys[6].modifiers, 0u) << "alt was let go";
+  EXPECT_EQ(keys[12].modifiers, unsigned{kShift});
+  EXPECT_FALSE(keys[12].repeat);
+}
+
+TEST_F(SdlDisplayTest, TypedTextArrivesInADesktopWindow) {
+  ASSERT_NE(screen->CreateSurface({{100, 100, 300, 200}, true, "Kelvo Setting"}), 0);
+  ASSERT_TRUE(RunWith(server, "xdotool mousemove 200 200"));
+  Drain(std::chrono::milliseconds(100));
+  ASSERT_TRUE(RunWith(server, "xdotool type 4a5"));
+  std::string typed;
+  for (const Event& e : Collect(3, [](const Event& e) { return e.type == EventType::Text; }))
+    typed += e.text;
+  EXPECT_EQ(typed, "4a5");
+}
+
+TEST_F(SdlDisplayTest, MouseArrivesInClientCoordinatesWithButtonsHeld) {
+  const Box frame{200, 150, 300, 200};
+  const SurfaceId id = screen->CreateSurface({frame, false, ""});
+  ASSERT_NE(id, 0);
+  Drain(std::chrono::milliseconds(100));
+  ASSERT_TRUE(RunWith(server, "xdotool mousemove 260 190 click 3"));
+  const std::vector<Event> mouse = Collect(3, [](const Event& e) {
+    return IsMouse(e) && (e.type != EventType::MouseMove || (e.x == 60 && e.y == 40));
+  });
+  ASSERT_EQ(mouse.size(), 3u);
+  EXPECT_EQ(mouse[0].type, EventType::MouseMove);
+  EXPECT_EQ(mouse[0].surface, id);
+  EXPECT_EQ(mouse[1].type, EventType::ButtonDown);
+  EXPECT_EQ(mouse[1].button, MouseButton::Right);
+  EXPECT_EQ(mouse[1].x, 60);
+  EXPECT_EQ(mouse[1].y, 40);
+  EXPECT_EQ(mouse[1].modifiers, unsigned{kRightButton});
+  EXPECT_EQ(mouse[2].type, EventType::ButtonUp);
+  EXPECT_EQ(mouse[2].modifiers, 0u);
+
+  int x = 0, y = 0;
+  screen->CursorPosition(x, y);
+  EXPECT_EQ(x, 260);
+  EXPECT_EQ(y, 190);
+}
+
+TEST_F(SdlDisplayTest, WindowAppearingUnderTheMouseInventsNoMotion) {
+  ASSERT_TRUE(RunWith(server, "xdotool mousemove 500 400"));
+  ASSERT_NE(FullScreen(), 0);
+  for (const Event& e : Drain(std::chrono::milliseconds(300))) {
+    if (e.type != EventType::MouseMove) continue;
+    EXPECT_EQ(e.x, 500);
+    EXPECT_EQ(e.y, 400);
+  }
+}
+
+TEST_F(SdlDisplayTest, WaitEventKeepsTheEventForTheNextPoll) {
+  ASSERT_NE(FullScreen(), 0);
+  ASSERT_TRUE(RunWith(server, "xdotool mousemove 20 20"));
+  Drain(std::chrono::milliseconds(100));
+  ASSERT_TRUE(RunWith(server, "xdotool key x"));
+  const auto start = Clock::now();
+  screen->WaitEvent(3000);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << "the key did not end the wait";
+  const std::vector<Event> keys = Collect(1, IsKeyDown);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].virtualKey, 'X');
+}
+
+TEST_F(SdlDisplayTest, MessageBoxTakesEnterForYesAndEscapeForNo) {
+  const struct {
+    BoxButtons buttons;
+    const char* key;
+    BoxAnswer answer;
+  } cases[] = {{BoxButtons::YesNo, "Return", BoxAnswer::Yes},
+               {BoxButtons::YesNo, "Escape", BoxAnswer::No},
+               {BoxButtons::Ok, "Return", BoxAnswer::Ok},
+               {BoxButtons::Ok, "Escape", BoxAnswer::Ok}};
+  int asked = 0;
+  for (const auto& c : cases) {
+    // Each box has a title of its own, so that a slow answer cannot reach the next one.
+    const std::string title = "Kelvo question " + std::to_string(++asked);
+    ASSERT_TRUE(RunWith(server, "xdotool mousemove 0 0"));
+    ASSERT_TRUE(RunWith(server, std::string("sh ") + KELVO_ANSWER_MESSAGE_BOX + " '" + title +
+                                    "' " + c.key + " >/dev/null 2>&1 &"));
+    EXPECT_EQ(screen->ShowMessageBox(title, "Continue?", c.buttons), c.answer) << c.key;
+  }
+}
+
+TEST_F(SdlDisplayTest, ClockAndRefreshAreThoseOfARealScreen) {
+  const std::int64_t before = screen->NowMicroseconds();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const std::int64_t elapsed = screen->NowMicroseconds() - before;
+  EXPECT_GE(elapsed, 30'000);
+  EXPECT_LT(elapsed, 1'000'000);
+  EXPECT_GE(screen->RefreshMicroseconds(), 1'000'000 / 500);
+  EXPECT_LE(screen->RefreshMicroseconds(), 1'000'000 / 20);
+}
+
+TEST(DisplayLost, WaitingProgramEndsByItself) {
+  XServer server = XServer::Private(640, 480);
+  ASSERT_TRUE(server.Running());
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  ScopedDisplayVariable display(server.Name());
+  const char* argv[] = {KELVO_DISPLAY_LOST_PROBE, nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  char ready[6] = {};
+  const bool started = read(out[0], ready, 5) == 5 && std::string(ready) == "ready";
+  close(out[0]);
+  if (!started) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    FAIL() << "the probe did not come up: wait status " << status;
+  }
+
+  server.Kill();
+  const auto killed = Clock::now();
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - killed < std::chrono::seconds(1))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "still running a second after the X server died";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace display
