@@ -6,17 +6,6 @@
 # a folder that keeps the screenshots.
 source "$(dirname "$0")/lib.sh"
 
-# colour_count FILE GEOMETRY COLOUR: pixels of exactly that colour (hex RRGGBB) in the region.
-colour_count() {
-  convert "$1" -crop "$2" +repage -format %c histogram:info:- |
-    awk -v c="#$3" 'toupper($3) == toupper(c) { n += $1 } END { print n + 0 }'
-}
-
-# colours FILE GEOMETRY: the distinct colours in the region, one per line.
-colours() {
-  convert "$1" -crop "$2" +repage -format %c histogram:info:- | awk '{ print toupper($3) }'
-}
-
 # drawn_box FILE: "WIDTHxHEIGHT+X+Y" of what is not black.
 drawn_box() { convert "$1" -bordercolor black -border 1 -trim -format '%wx%h+%[fx:page.x-1]+%[fx:page.y-1]' info:; }
 

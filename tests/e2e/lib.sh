@@ -80,3 +80,14 @@ geometry() {
 
 # screenshot FILE: the whole screen as PNG.
 screenshot() { import -window root "$1"; }
+
+# colour_count FILE GEOMETRY COLOUR: pixels of exactly that colour (hex RRGGBB) in the region.
+colour_count() {
+  convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+    awk -v c="#$3" 'toupper($3) == toupper(c) { n += $1 } END { print n + 0 }'
+}
+
+# colours FILE GEOMETRY: the distinct colours in the region, one per line.
+colours() {
+  convert "$1" -crop "$2" +repage -format %c histogram:info:- | awk '{ print toupper($3) }'
+}
