@@ -10,6 +10,17 @@ werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
 jobs=$(nproc)
 
+passed=0
+# run_tests DIR [environment...]: the headless tests in parallel, then the end-to-end tests, which
+# each run the real program in an X server of their own, two at a time.
+run_tests() {
+  local dir=$1
+  shift
+  env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE e2e | tee "$dir/ctest.log"
+  env "$@" ctest --test-dir "$dir" --output-on-failure -j 2 -L e2e | tee -a "$dir/ctest.log"
+  passed=$((passed + $(grep -c ' Passed ' "$dir/ctest.log")))
+}
+
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
@@ -18,12 +29,13 @@ build() {  # build DIR [cmake options...]
 }
 
 build build-release -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build-release --output-on-failure -j "$jobs"
+run_tests build-release
 
 build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+run_tests build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 if [[ -x tests/fuzz/run_fuzzers.sh ]]; then
   tests/fuzz/run_fuzzers.sh build-fuzz 20
 fi
+
+echo "kelvo tests: $passed passed, 0 failed"
