@@ -27,7 +27,7 @@ struct Box {
 
 using SurfaceId = int;  // 0 is no surface
 
-struct SurfaceSpec {
+struct SurfaceShape {
   Box frame;             // screen position and client size
   bool captioned = false;  // a decorated desktop window; otherwise a borderless one
   std::string title;
@@ -90,7 +90,7 @@ class Display {
   virtual int ScreenHeight() const = 0;
 
   // Surfaces are made visible when created; 0 when none can be had.
-  virtual SurfaceId CreateSurface(const SurfaceSpec& spec) = 0;
+  virtual SurfaceId CreateSurface(const SurfaceShape& shape) = 0;
   virtual void DestroySurface(SurfaceId id) = 0;
   virtual void MoveSurface(SurfaceId id, const Box& frame) = 0;
   // The surface's backing pixels; empty for an unknown surface. Valid until the next call that

@@ -5,14 +5,14 @@
 namespace gdi::detail {
 namespace {
 
-struct StockSpec {
+struct StockEntry {
   Kind kind;
   COLORREF colour;
   bool hollow;
 };
 
 // By GetStockObject number.
-constexpr StockSpec kStock[kStockCount] = {
+constexpr StockEntry kStock[kStockCount] = {
     {Kind::Brush, RGB(255, 255, 255), false},  // WHITE_BRUSH
     {Kind::Brush, RGB(192, 192, 192), false},  // LTGRAY_BRUSH
     {Kind::Brush, RGB(128, 128, 128), false},  // GRAY_BRUSH
@@ -36,16 +36,16 @@ T* Keep(GdiState& state, std::unique_ptr<T> object) {
 
 void MakeStockObjects(GdiState& state) {
   for (std::size_t i = 0; i < kStockCount; ++i) {
-    const StockSpec& spec = kStock[i];
-    if (spec.kind == Kind::Brush) {
+    const StockEntry& shape = kStock[i];
+    if (shape.kind == Kind::Brush) {
       auto brush = std::make_unique<Brush>();
-      brush->pixel = PixelOf(spec.colour);
-      brush->hollow = spec.hollow;
+      brush->pixel = PixelOf(shape.colour);
+      brush->hollow = shape.hollow;
       state.stock[i] = Keep(state, std::move(brush));
     } else {
       auto pen = std::make_unique<Pen>();
-      pen->pixel = PixelOf(spec.colour);
-      pen->width = spec.hollow ? 0 : 1;
+      pen->pixel = PixelOf(shape.colour);
+      pen->width = shape.hollow ? 0 : 1;
       state.stock[i] = Keep(state, std::move(pen));
     }
   }

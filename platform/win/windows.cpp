@@ -139,8 +139,8 @@ BOOL ShowWindow(HWND window, int command) {
   }
 
   if (!w->parent) {
-    display::SurfaceSpec spec{BoxOf(w->rect), (w->style & WS_CAPTION) == WS_CAPTION, w->text};
-    w->surface = s.screen->CreateSurface(spec);
+    display::SurfaceShape shape{BoxOf(w->rect), (w->style & WS_CAPTION) == WS_CAPTION, w->text};
+    w->surface = s.screen->CreateSurface(shape);
     if (!w->surface) return wasVisible;
   }
   w->visible = true;

@@ -23,7 +23,7 @@ int main() {
   std::string error;
   std::unique_ptr<Display> screen = OpenSdlDisplay(error);
   if (!screen) return 2;
-  const SurfaceSpec fullScreen{{0, 0, screen->ScreenWidth(), screen->ScreenHeight()}, false, ""};
+  const SurfaceShape fullScreen{{0, 0, screen->ScreenWidth(), screen->ScreenHeight()}, false, ""};
   const SurfaceId id = screen->CreateSurface(fullScreen);
   if (!id) return 3;
   std::puts("ready");

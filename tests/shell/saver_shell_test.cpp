@@ -217,9 +217,9 @@ TEST_F(SaverShell, ConfigureModeEndsWithOneAndShowsNoSaverWindow) {
     EXPECT_EQ(CursorCount(), 0);
   }
   ASSERT_EQ(screen.CreatedSurfaces().size(), 2u);
-  for (const display::SurfaceSpec& spec : screen.CreatedSurfaces()) {
-    EXPECT_EQ(spec.title, "Kelvo Setting");
-    EXPECT_TRUE(spec.captioned);
+  for (const display::SurfaceShape& shape : screen.CreatedSurfaces()) {
+    EXPECT_EQ(shape.title, "Kelvo Setting");
+    EXPECT_TRUE(shape.captioned);
   }
 }
 

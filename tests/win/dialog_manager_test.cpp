@@ -80,10 +80,10 @@ TEST_F(DialogTest, TheDialogShowsAsACaptionedSurfaceWithItsTitle) {
   bool captioned = false;
   std::string title;
   atRest = [&](HWND) {
-    const display::SurfaceSpec* spec = screen.Spec(1);
-    ASSERT_NE(spec, nullptr);
-    captioned = spec->captioned;
-    title = spec->title;
+    const display::SurfaceShape* shape = screen.Shape(1);
+    ASSERT_NE(shape, nullptr);
+    captioned = shape->captioned;
+    title = shape->title;
   };
   Run();
   EXPECT_TRUE(captioned);

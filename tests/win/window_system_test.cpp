@@ -133,11 +133,11 @@ TEST_F(WindowSystem, ShowingAPopupMakesACoveringSurfaceErasedWithTheClassBrush) 
   HWND w = Popup(false);
   screen.SetCursorPosition(3, 4);
   ShowWindow(w, SW_SHOW);
-  const display::SurfaceSpec* spec = screen.Spec(1);
-  ASSERT_NE(spec, nullptr);
-  EXPECT_FALSE(spec->captioned);
-  EXPECT_EQ(spec->frame.width, 640);
-  EXPECT_EQ(spec->frame.height, 480);
+  const display::SurfaceShape* shape = screen.Shape(1);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_FALSE(shape->captioned);
+  EXPECT_EQ(shape->frame.width, 640);
+  EXPECT_EQ(shape->frame.height, 480);
   MSG msg;
   PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);  // presents
   ASSERT_FALSE(screen.Presented().empty());

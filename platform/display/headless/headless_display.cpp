@@ -6,12 +6,12 @@ namespace display {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
-SurfaceId HeadlessDisplay::CreateSurface(const SurfaceSpec& spec) {
-  Surface surface{spec, {}};
-  surface.pixels.assign(static_cast<std::size_t>(std::max(spec.frame.width, 0)) *
-                            static_cast<std::size_t>(std::max(spec.frame.height, 0)),
+SurfaceId HeadlessDisplay::CreateSurface(const SurfaceShape& shape) {
+  Surface surface{shape, {}};
+  surface.pixels.assign(static_cast<std::size_t>(std::max(shape.frame.width, 0)) *
+                            static_cast<std::size_t>(std::max(shape.frame.height, 0)),
                         0);
-  created_.push_back(spec);
+  created_.push_back(shape);
   SurfaceId id = nextId_++;
   surfaces_.emplace(id, std::move(surface));
   return id;
@@ -23,18 +23,18 @@ void HeadlessDisplay::MoveSurface(SurfaceId id, const Box& frame) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return;
   Surface& s = it->second;
-  if (frame.width != s.spec.frame.width || frame.height != s.spec.frame.height)
+  if (frame.width != s.shape.frame.width || frame.height != s.shape.frame.height)
     s.pixels.assign(static_cast<std::size_t>(std::max(frame.width, 0)) *
                         static_cast<std::size_t>(std::max(frame.height, 0)),
                     0);
-  s.spec.frame = frame;
+  s.shape.frame = frame;
 }
 
 PixelBuffer HeadlessDisplay::Pixels(SurfaceId id) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return {};
   Surface& s = it->second;
-  return {s.pixels.data(), s.spec.frame.width, s.spec.frame.height, s.spec.frame.width};
+  return {s.pixels.data(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
 }
 
 void HeadlessDisplay::Present(SurfaceId id, const Box& area) {
@@ -91,9 +91,9 @@ void HeadlessDisplay::DrawText(const PixelBuffer& target, const Box& clip, int x
   }
 }
 
-const SurfaceSpec* HeadlessDisplay::Spec(SurfaceId id) const {
+const SurfaceShape* HeadlessDisplay::Shape(SurfaceId id) const {
   auto it = surfaces_.find(id);
-  return it == surfaces_.end() ? nullptr : &it->second.spec;
+  return it == surfaces_.end() ? nullptr : &it->second.shape;
 }
 
 }  // namespace display

@@ -17,7 +17,7 @@ class HeadlessDisplay final : public Display {
 
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
-  SurfaceId CreateSurface(const SurfaceSpec& spec) override;
+  SurfaceId CreateSurface(const SurfaceShape& shape) override;
   void DestroySurface(SurfaceId id) override;
   void MoveSurface(SurfaceId id, const Box& frame) override;
   PixelBuffer Pixels(SurfaceId id) override;
@@ -53,16 +53,16 @@ class HeadlessDisplay final : public Display {
   void ForgetPresented() { presented_.clear(); }
   int SurfaceCount() const { return static_cast<int>(surfaces_.size()); }
   // Every surface ever made, in order, as it was asked for.
-  const std::vector<SurfaceSpec>& CreatedSurfaces() const { return created_; }
-  // The spec of a live surface, or null.
-  const SurfaceSpec* Spec(SurfaceId id) const;
+  const std::vector<SurfaceShape>& CreatedSurfaces() const { return created_; }
+  // The shape of a live surface, or null.
+  const SurfaceShape* Shape(SurfaceId id) const;
 
   static constexpr int kCharWidth = 7;
   static constexpr int kLineHeight = 16;
 
  private:
   struct Surface {
-    SurfaceSpec spec;
+    SurfaceShape shape;
     std::vector<std::uint32_t> pixels;
   };
   int width_;
@@ -78,7 +78,7 @@ class HeadlessDisplay final : public Display {
   int beeps_ = 0;
   std::vector<MessageBoxCall> boxes_;
   std::vector<Box> presented_;
-  std::vector<SurfaceSpec> created_;
+  std::vector<SurfaceShape> created_;
 };
 
 }  // namespace display

@@ -59,7 +59,7 @@ class SdlDisplay final : public Display {
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
 
-  SurfaceId CreateSurface(const SurfaceSpec& shape) override {
+  SurfaceId CreateSurface(const SurfaceShape& shape) override {
     if (x11_.Lost()) return 0;
     std::unique_ptr<SurfaceWindow> window;
     if (handedOver_ && !shape.captioned && Covers(shape.frame, width_, height_))

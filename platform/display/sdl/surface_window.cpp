@@ -20,7 +20,7 @@ int Positive(int size) { return std::max(size, 1); }
 
 }  // namespace
 
-std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceSpec& shape, int screenWidth,
+std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, int screenWidth,
                                                      int screenHeight) {
   const Box& f = shape.frame;
   // A desktop window that would not fit goes to the middle, where all of it can be seen.

@@ -17,7 +17,7 @@ class SurfaceWindow {
   // A new window of the requested shape on a screen of the given size; null when SDL has none.
   // One without a caption is a borderless window, which covers the screen when made its size: a
   // full-screen mode would wait for a window manager that may not be there.
-  static std::unique_ptr<SurfaceWindow> Create(const SurfaceSpec& shape, int screenWidth,
+  static std::unique_ptr<SurfaceWindow> Create(const SurfaceShape& shape, int screenWidth,
                                                int screenHeight);
   // A window made by someone else, which is drawn in but never moved.
   static std::unique_ptr<SurfaceWindow> Adopt(SDL_Window* window);
