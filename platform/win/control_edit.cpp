@@ -62,10 +62,7 @@ void Press(HWND edit, WPARAM keys, LPARAM where) {
 
 namespace kelvo::win {
 
-EditState* EditOf(HWND edit) {
-  Window* w = FindWindow(edit);
-  return w ? dynamic_cast<EditState*>(w->control.get()) : nullptr;
-}
+EditState* EditOf(HWND edit) { return ControlStateOf<EditState>(edit); }
 
 LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {

@@ -96,10 +96,7 @@ void Release(HWND bar, ScrollBarState& s) {
 
 namespace kelvo::win {
 
-ScrollBarState* ScrollBarOf(HWND window) {
-  Window* w = FindWindow(window);
-  return w ? dynamic_cast<ScrollBarState*>(w->control.get()) : nullptr;
-}
+ScrollBarState* ScrollBarOf(HWND window) { return ControlStateOf<ScrollBarState>(window); }
 
 LRESULT ScrollBarWindowProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {

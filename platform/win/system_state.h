@@ -91,6 +91,12 @@ struct SystemState {
 
 SystemState& State();
 Window* FindWindow(HWND window);
+// The state that a predefined control of that kind keeps with its window; null for any other.
+template <class State>
+State* ControlStateOf(HWND window) {
+  Window* w = FindWindow(window);
+  return w ? dynamic_cast<State*>(w->control.get()) : nullptr;
+}
 HWND TopLevelOf(HWND window);
 // The client area's top-left corner in the coordinates of its top-level window's surface.
 POINT SurfaceOrigin(HWND window);
