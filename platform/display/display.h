@@ -57,6 +57,7 @@ enum class EventType {
   CloseRequest,  // the window manager's close button
   Exposed,       // the surface's pixels must be shown again
   DisplayLost,   // the connection to the screen is gone
+  TerminationRequest,  // the program is asked to end (SIGTERM, SIGINT, SIGHUP)
 };
 
 struct Event {

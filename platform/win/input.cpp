@@ -131,15 +131,22 @@ void Exposed(const display::Event& e) {
                                                           w->rect.bottom - w->rect.top});
 }
 
-// Without a screen nothing can go on: every top-level window is asked to close.
+// As their close buttons would: the saver ends as after input, a dialog as after Cancel.
+void CloseEveryTopLevelWindow() {
+  SystemState& s = State();
+  s.windows.ForEach([&](std::uint16_t h, const Window& w) {
+    const HWND window = MakeHandle<HWND>(h);
+    if (!w.parent && w.visible && window != s.desktop) PostMessage(window, WM_CLOSE, 0, 0);
+  });
+}
+
+// Without a screen nothing can go on.
 void DisplayLost() {
   SystemState& s = State();
   if (s.displayLost) return;
   s.displayLost = true;
   std::fprintf(stderr, "kelvo: the connection to the display was lost\n");
-  s.windows.ForEach([&](std::uint16_t h, const Window& w) {
-    if (!w.parent && w.visible) PostMessage(MakeHandle<HWND>(h), WM_CLOSE, 0, 0);
-  });
+  CloseEveryTopLevelWindow();
 }
 
 }  // namespace
@@ -181,6 +188,7 @@ void PumpDisplayEvents() {
         break;
       case display::EventType::Exposed: Exposed(e); break;
       case display::EventType::DisplayLost: DisplayLost(); break;
+      case display::EventType::TerminationRequest: CloseEveryTopLevelWindow(); break;
     }
   }
 }

@@ -259,6 +259,28 @@ TEST_F(SdlDisplayTest, WaitEventKeepsTheEventForTheNextPoll) {
   EXPECT_EQ(keys[0].virtualKey, 'X');
 }
 
+// Handled on another thread, the signal cuts short no system call of the waiting one: only the
+// wake-up pipe can end its wait.
+TEST_F(SdlDisplayTest, ASignalEndsAWaitWithoutLimitAsATerminationRequest) {
+  ASSERT_NE(FullScreen(), 0);
+  Drain(std::chrono::milliseconds(100));
+  const auto start = Clock::now();
+  std::thread sender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    raise(SIGTERM);
+  });
+  std::vector<Event> requests;
+  while (requests.empty() && Clock::now() - start < std::chrono::seconds(5)) {
+    screen->WaitEvent(5000);
+    for (Event e; screen->PollEvent(e);)
+      if (e.type == EventType::TerminationRequest) requests.push_back(e);
+  }
+  const auto waited = Clock::now() - start;
+  sender.join();
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_LT(waited, std::chrono::seconds(1));
+}
+
 TEST_F(SdlDisplayTest, MessageBoxTakesEnterForYesAndEscapeForNo) {
   const struct {
     BoxButtons buttons;

@@ -40,9 +40,10 @@ stop_xvfb() {
   XVFB_PID=""
 }
 
-# start_kelvo ARG...: the program in the background; its pid in KELVO_PID.
+# start_kelvo ARG...: the program in the background; its pid in KELVO_PID. SIGINT is left as a
+# terminal leaves it, not ignored as for a script's background job.
 start_kelvo() {
-  "$KELVO" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+  env --default-signal=INT "$KELVO" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
   KELVO_PID=$!
 }
 

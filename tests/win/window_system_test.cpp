@@ -261,4 +261,16 @@ TEST_F(WindowSystem, LosingTheDisplayAsksEveryWindowToClose) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+TEST_F(WindowSystem, ATerminationRequestQuietlyAsksEveryWindowToClose) {
+  HWND first = Popup();
+  HWND second = Popup();
+  screen.PushEvent(display::Event{EventType::TerminationRequest});
+  testing::internal::CaptureStderr();
+  Delivered();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_FALSE(IsWindow(second));
+  EXPECT_TRUE(IsWindow(GetDesktopWindow()));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/display/sdl/message_box.h"
 #include "platform/display/sdl/surface_window.h"
 #include "platform/display/sdl/system_font.h"
+#include "platform/display/sdl/termination_signals.h"
 #include "platform/display/sdl/x11_link.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -25,6 +26,8 @@ namespace {
 using sdl::SurfaceWindow;
 
 constexpr int kAssumedRefreshHertz = 60;
+// SDL's own wait cannot watch for signals: it waits at most this long at a time.
+constexpr int kSdlWaitMilliseconds = 100;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
 bool Covers(const Box& frame, int width, int height) {
@@ -34,8 +37,10 @@ bool Covers(const Box& frame, int width, int height) {
 
 class SdlDisplay final : public Display {
  public:
-  SdlDisplay(int width, int height, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver)
-      : width_(width),
+  SdlDisplay(int width, int height, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver,
+             std::unique_ptr<sdl::TerminationSignals> signals)
+      : signals_(std::move(signals)),
+        width_(width),
         height_(height),
         refreshMicroseconds_(static_cast<int>(kMicrosecondsPerSecond / refreshHertz)),
         clockStart_(SDL_GetPerformanceCounter()),
@@ -99,6 +104,10 @@ class SdlDisplay final : public Display {
 
   bool PollEvent(Event& event) override {
     for (;;) {
+      if (signals_->Take()) {
+        event = Event{EventType::TerminationRequest};
+        return true;
+      }
       if (x11_.Lost()) {
         if (lostReported_) return false;
         lostReported_ = true;
@@ -116,14 +125,16 @@ class SdlDisplay final : public Display {
     }
   }
 
-  // Waits on the X connection itself: SDL's own wait would wake itself through a second
-  // connection, whose breaking Xlib answers with exit.
+  // Waits on the X connection itself, and on the signals' pipe: SDL's own wait would wake
+  // itself through a second connection, whose breaking Xlib answers with exit.
   void WaitEvent(int milliseconds) override {
-    if (x11_.Lost()) return;
+    if (x11_.Lost() || signals_->Pending()) return;
     SDL_PumpEvents();
     if (x11_.Lost() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     if (x11_.Attached())
-      x11_.AwaitInput(milliseconds);
+      x11_.AwaitInput(milliseconds, signals_->WakeDescriptor());
+    else if (milliseconds < 0 || milliseconds > kSdlWaitMilliseconds)
+      SDL_WaitEventTimeout(nullptr, kSdlWaitMilliseconds);
     else
       SDL_WaitEventTimeout(nullptr, milliseconds);
   }
@@ -181,6 +192,8 @@ class SdlDisplay final : public Display {
     if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
   }
 
+  // First made and last gone: a signal during start or end is still a request.
+  const std::unique_ptr<sdl::TerminationSignals> signals_;
   const int width_;
   const int height_;
   const int refreshMicroseconds_;
@@ -220,6 +233,7 @@ std::unique_ptr<SurfaceWindow> HandedOverWindow(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
+  auto signals = std::make_unique<sdl::TerminationSignals>();
   // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Signals keep their usual meaning: SDL's would only queue a quit that nothing obeys.
@@ -247,7 +261,8 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   }
   if (handedOver) SDL_GetWindowSize(handedOver->Window(), &mode.w, &mode.h);
   const int hertz = mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshHertz;
-  return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver));
+  return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver),
+                                      std::move(signals));
 }
 
 }  // namespace display

@@ -27,10 +27,11 @@ void X11Link::Attach(SDL_Window* window) {
 
 void X11Link::OnConnectionBroken(_XDisplay*, void* link) { static_cast<X11Link*>(link)->lost_ = true; }
 
-void X11Link::AwaitInput(int milliseconds) const {
+void X11Link::AwaitInput(int milliseconds, int wake) const {
   if (!connection_ || lost_) return;
-  pollfd server{ConnectionNumber(connection_), POLLIN, 0};
-  poll(&server, 1, milliseconds);
+  // poll passes over a negative descriptor.
+  pollfd watched[] = {{ConnectionNumber(connection_), POLLIN, 0}, {wake, POLLIN, 0}};
+  poll(watched, 2, milliseconds);
 }
 
 void X11Link::Bell() {

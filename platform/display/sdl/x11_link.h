@@ -19,8 +19,9 @@ class X11Link {
   bool Attached() const { return connection_ != nullptr; }
   // The connection broke: nothing may be asked of X any more.
   bool Lost() const { return lost_; }
-  // Waits until the server has sent something or `milliseconds` have passed (-1: no limit).
-  void AwaitInput(int milliseconds) const;
+  // Waits until the server has sent something, `wake` (a descriptor, -1 for none) has become
+  // readable or `milliseconds` have passed (-1: no limit).
+  void AwaitInput(int milliseconds, int wake) const;
   void Bell();
 
  private:

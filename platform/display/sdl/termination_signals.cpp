@@ -1,0 +1,76 @@
+#include "platform/display/sdl/termination_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace display::sdl {
+
+namespace {
+
+volatile std::sig_atomic_t requested = 0;
+// The pipe's ends; set before the handler is installed and cleared after it is taken away.
+int wakeRead = -1;
+volatile std::sig_atomic_t wakeWrite = -1;
+
+extern "C" void OnTerminationSignal(int) {
+  const int saved = errno;
+  requested = 1;
+  const char byte = 0;
+  if (wakeWrite >= 0 && write(wakeWrite, &byte, 1) < 0) {
+    // A full pipe already wakes the wait.
+  }
+  errno = saved;
+}
+
+void Drain() {
+  char bytes[64];
+  while (wakeRead >= 0 && read(wakeRead, bytes, sizeof bytes) > 0) {
+  }
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wakeRead = ends[0];
+    wakeWrite = ends[1];
+  }
+  requested = 0;
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  // Interrupted reads and writes of files go on; only the display's wait is cut short.
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    if (sigaction(kSignals[i], nullptr, &previous_[i]) != 0 || previous_[i].sa_handler == SIG_IGN)
+      continue;
+    installed_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+  }
+}
+
+TerminationSignals::~TerminationSignals() {
+  for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+  const int write = wakeWrite;
+  wakeWrite = -1;
+  if (write >= 0) close(write);
+  if (wakeRead >= 0) close(wakeRead);
+  wakeRead = -1;
+}
+
+int TerminationSignals::WakeDescriptor() const { return wakeRead; }
+
+bool TerminationSignals::Pending() const { return requested != 0; }
+
+bool TerminationSignals::Take() {
+  if (!requested) return false;
+  requested = 0;
+  Drain();
+  return true;
+}
+
+}  // namespace display::sdl
