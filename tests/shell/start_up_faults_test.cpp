@@ -1,0 +1,145 @@
+// The program started when memory or the window system runs short: either mode reports through
+// the class library's error box, stores nothing, leaves no window of its own behind and the
+// cursor as it was, and ends with its exit code.
+#include <owl/allocation.h>
+#include <owl/window.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/dot_time_app.h"
+#include "tests/profile/profile_sandbox.h"
+#include "tests/support/headless_system.h"
+
+namespace {
+
+constexpr const char* kFile = "CONTROL.INI";
+constexpr const char* kStored = "[Screen Saver.Kelvo]\nMoveSpeed=2\n";
+
+std::string ErrorText(int code) {
+  return "Error received: error code = " + std::to_string(code) + "\nOK to proceed ?";
+}
+
+class StartUpFault : public HeadlessSystem {
+ protected:
+  StartUpFault() { profile.Put(kFile, kStored); }
+  ~StartUpFault() override {
+    owl::FailAllocation(0);
+    owl::ForgetAllocationFailure();
+  }
+
+  int RunProgram(const char* commandLine) {
+    return WinMain(instance, nullptr, const_cast<LPSTR>(commandLine), SW_SHOWNORMAL);
+  }
+  // Enter, which presses OK once the dialog is open.
+  void PressEnter() {
+    Key(VK_RETURN);
+    Key(VK_RETURN, 0, true);
+  }
+  std::vector<std::string> ErrorBoxes() const {
+    std::vector<std::string> texts;
+    for (const auto& box : screen.MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+  // The cursor's display count, read without changing it.
+  static int CursorCount() {
+    ShowCursor(TRUE);
+    return ShowCursor(FALSE);
+  }
+  // Hidden windows of the test's own take every entry of the window table but `free`.
+  static void FillWindowTable(int free) {
+    std::vector<HWND> fillers;
+    while (HWND w = CreateWindow("STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr))
+      fillers.push_back(w);
+    ASSERT_GE(fillers.size(), static_cast<std::size_t>(free));
+    for (int i = 0; i < free; ++i) DestroyWindow(fillers[fillers.size() - 1 - static_cast<std::size_t>(i)]);
+  }
+
+  void ExpectCursorAsBefore() {
+    EXPECT_EQ(CursorCount(), 0);
+    EXPECT_TRUE(screen.CursorVisible());
+  }
+
+  kelvo::testing::ProfileSandbox profile;
+  HINSTANCE instance = LoadModule(&ProgramModule);
+};
+
+// Memory already short when the window is to be made: the class library rejects the object,
+// and deleting it shows the cursor again.
+TEST_F(StartUpFault, SaverWindowRejectedForLowMemoryEndsWithMinusThree) {
+  owl::FailAllocation(1);
+  ASSERT_EQ(new (std::nothrow) TWindow(nullptr, "elsewhere"), nullptr);
+  EXPECT_EQ(RunProgram(""), EM_INVALIDMAINWINDOW);
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorText(EM_OUTOFMEMORY), ErrorText(EM_INVALIDMAINWINDOW)}));
+  ExpectCursorAsBefore();
+  EXPECT_EQ(kelvo::win::WindowCount(), 0);
+  EXPECT_EQ(screen.SurfaceCount(), 0);
+}
+
+TEST_F(StartUpFault, SaverWindowThatCannotBeCreatedEndsWithMinusThree) {
+  FillWindowTable(0);
+  const int windows = kelvo::win::WindowCount();
+  EXPECT_EQ(RunProgram(""), EM_INVALIDMAINWINDOW);
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorText(EM_INVALIDWINDOW), ErrorText(EM_INVALIDMAINWINDOW)}));
+  ExpectCursorAsBefore();
+  EXPECT_EQ(kelvo::win::WindowCount(), windows);
+}
+
+// Room for none, some or all but one of the dialog's seventeen windows: the dialog cannot be
+// made, whatever of it was made goes again, and the run still ends with one.
+class DialogWindowsShort : public StartUpFault, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogWindowsShort, ReportsMinusFiveAndStoresNothing) {
+  FillWindowTable(GetParam());
+  const int windows = kelvo::win::WindowCount();
+  PressEnter();
+  EXPECT_EQ(RunProgram("/c"), 1);
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorText(EM_INVALIDWINDOW)});
+  EXPECT_EQ(profile.Get(kFile), kStored);
+  EXPECT_EQ(kelvo::win::WindowCount(), windows);
+  ExpectCursorAsBefore();
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeEntries, DialogWindowsShort, ::testing::Values(0, 1, 2, 9, 16));
+
+// With room for all seventeen the same run opens the dialog and OK stores.
+TEST_F(StartUpFault, DialogWithRoomForItsWindowsRunsAsUsual) {
+  FillWindowTable(17);
+  const int windows = kelvo::win::WindowCount();
+  PressEnter();
+  EXPECT_EQ(RunProgram("/c"), 1);
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_NE(profile.Get(kFile), kStored);
+  EXPECT_EQ(kelvo::win::WindowCount(), windows);
+}
+
+struct ControlFault {
+  const char* name;
+  int allocation;  // 1 is the dialog object, then its controls in the order they are made
+};
+
+void PrintTo(const ControlFault& f, std::ostream* os) { *os << f.name; }
+
+class ControlObjectMissing : public StartUpFault, public ::testing::WithParamInterface<ControlFault> {};
+
+// Every control object but the first scroll bar, which the configure run's own test covers:
+// the dialog is rejected as out of memory and the controls that were made go with it.
+TEST_P(ControlObjectMissing, RejectsTheDialogAsMinusSixAndStoresNothing) {
+  PressEnter();
+  owl::FailAllocation(GetParam().allocation);
+  EXPECT_EQ(RunProgram("/c"), 1);
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorText(EM_OUTOFMEMORY)});
+  EXPECT_EQ(profile.Get(kFile), kStored);
+  EXPECT_EQ(kelvo::win::WindowCount(), 0);
+  EXPECT_EQ(screen.SurfaceCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ControlObjectMissing,
+    ::testing::Values(ControlFault{"MoveSpeedEdit", 2}, ControlFault{"AngleEdit", 4},
+                      ControlFault{"AngleBar", 5}, ControlFault{"RotateSpeedEdit", 6},
+                      ControlFault{"RotateSpeedBar", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
