@@ -10,8 +10,6 @@ HINSTANCE LoadModule(const MODULEDEFINITION* module) {
   return MakeHandle<HINSTANCE>(State().modules.Add(std::move(record)));
 }
 
-BOOL FreeModule(HINSTANCE instance) { return State().modules.Remove(HandleValue(instance)) != nullptr; }
-
 const DLGTEMPLATE* FindDialogTemplate(HINSTANCE instance, LPCSTR name) {
   const Module* module = State().modules.Find(HandleValue(instance));
   if (!module || !name) return nullptr;

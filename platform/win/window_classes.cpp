@@ -17,18 +17,6 @@ ATOM RegisterClass(const WNDCLASS* wndClass) {
   return static_cast<ATOM>(s.classes.size());
 }
 
-BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
-  if (!className || IS_INTRESOURCE(className)) return FALSE;
-  SystemState& s = State();
-  auto it = s.classes.find(LowerCase(className));
-  if (it == s.classes.end()) return FALSE;
-  bool inUse = false;
-  s.windows.ForEach([&](std::uint16_t, const Window& w) { inUse |= w.windowClass == &it->second; });
-  if (inUse) return FALSE;
-  s.classes.erase(it);
-  return TRUE;
-}
-
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wndClass) {
   if (!className || IS_INTRESOURCE(className) || !wndClass) return FALSE;
   SystemState& s = State();

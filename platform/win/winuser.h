@@ -165,7 +165,6 @@ using LPMSG = MSG*;
 
 // Window classes
 ATOM RegisterClass(const WNDCLASS* wndClass);
-BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wndClass);
 
 // Windows. Messages carry no pointers (LPARAM has 32 bits): WM_CREATE's lParam is 0.
@@ -232,6 +231,5 @@ struct MODULEDEFINITION {
 };
 
 HINSTANCE LoadModule(const MODULEDEFINITION* module);
-BOOL FreeModule(HINSTANCE instance);
 // The dialog template of that name in the module; null when it has none.
 const DLGTEMPLATE* FindDialogTemplate(HINSTANCE instance, LPCSTR name);
