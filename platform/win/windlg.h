@@ -44,8 +44,6 @@ constexpr int COLOR_BTNTEXT = 18;
 constexpr int COLOR_BTNHIGHLIGHT = 20;
 
 // Window words
-constexpr int GWL_STYLE = -16;
-constexpr int GWL_ID = -12;
 constexpr int DWL_MSGRESULT = 0;  // a dialog procedure's answer when it returns TRUE
 
 // Dialog styles and the dialog manager's messages
@@ -134,8 +132,7 @@ int GetDlgCtrlID(HWND control);
 BOOL MapDialogRect(HWND dialog, LPRECT rect);
 LONG GetDialogBaseUnits();  // low word: average character width; high word: line height
 
-// Window words: GWL_STYLE and GWL_ID can be read, DWL_MSGRESULT of a dialog read and set.
-LONG GetWindowLong(HWND window, int index);
+// Window words: a dialog's DWL_MSGRESULT, which its procedure sets.
 LONG SetWindowLong(HWND window, int index, LONG value);
 
 // Window text, enabling. GetWindowText copies at most maxCount - 1 characters and a terminator.
