@@ -28,6 +28,7 @@ void StartSystem(display::Display& screen) {
 
 void StopSystem() {
   SystemState& s = State();
+  DropDCs(nullptr);
   if (s.screen)
     s.windows.ForEach([&](std::uint16_t, Window& w) {
       if (w.surface) s.screen->DestroySurface(w.surface);
@@ -39,7 +40,6 @@ void StopSystem() {
   s.queue.clear();
   s.timers.clear();
   s.heldKeys = 0;
-  s.windowDCs.clear();
   s.desktop = s.active = s.focus = s.capture = nullptr;
   s.quitPending = false;
   s.displayLost = false;

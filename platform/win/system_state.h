@@ -100,6 +100,9 @@ State* ControlStateOf(HWND window) {
 HWND TopLevelOf(HWND window);
 // The client area's top-left corner in the coordinates of its top-level window's surface.
 POINT SurfaceOrigin(HWND window);
+// Deletes the contexts on `window`, and on every window of its surface when it is a top-level
+// window; null: every context.
+void DropDCs(HWND window);
 // What drawing changed on a surface, to be presented at the next yield.
 void AddPendingPresent(Window& topLevel, const RECT& area);
 // Presents what is pending on every surface.

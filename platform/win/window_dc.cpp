@@ -47,6 +47,17 @@ HDC GetDCInside(HWND window, const RECT& area) {
   return dc;
 }
 
+// A context whose window is gone, or whose surface went away or moved, would draw into pixels
+// that are no longer there: it is deleted, and a later ReleaseDC of it fails harmlessly.
+void DropDCs(HWND window) {
+  SystemState& s = State();
+  std::erase_if(s.windowDCs, [&](const auto& entry) {
+    const bool drop = !window || entry.second == window || TopLevelOf(entry.second) == window;
+    if (drop) gdi::DeleteSurfaceDC(entry.first);
+    return drop;
+  });
+}
+
 }  // namespace kelvo::win
 
 HDC GetDC(HWND window) {

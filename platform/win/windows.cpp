@@ -51,6 +51,7 @@ void DestroyTree(HWND window) {
     if (FindWindow(child)) DestroyTree(child);
   SendMessage(window, WM_NCDESTROY, 0, 0);
   ForgetWindow(window);
+  DropDCs(window);
   SystemState& s = State();
   std::unique_ptr<Window> gone = s.windows.Remove(HandleValue(window));
   if (gone->surface) s.screen->DestroySurface(gone->surface);
@@ -130,6 +131,7 @@ BOOL ShowWindow(HWND window, int command) {
     w->visible = false;
     if (w->parent) InvalidateRect(w->parent, &w->rect, TRUE);  // what it covered shows again
     if (w->surface) {
+      DropDCs(window);
       s.screen->DestroySurface(w->surface);
       w->surface = 0;
     }
@@ -155,7 +157,10 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
   Window* w = FindWindow(window);
   if (!w || window == s.desktop) return FALSE;
   w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
-  if (w->surface) s.screen->MoveSurface(w->surface, BoxOf(w->rect));
+  if (w->surface) {
+    DropDCs(window);
+    s.screen->MoveSurface(w->surface, BoxOf(w->rect));
+  }
   SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   SendMessage(window, WM_SIZE, 0,
               MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));

@@ -274,3 +274,28 @@ TEST_F(WindowSystem, ATerminationRequestQuietlyAsksEveryWindowToClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A context kept past its window's end draws nowhere rather than into freed pixels.
+TEST_F(WindowSystem, ContextsDieWithTheirWindowOrTheirSurface) {
+  HWND moved = Popup();
+  HDC onMoved = GetDC(moved);
+  MoveWindow(moved, 0, 0, 320, 240, TRUE);
+  RECT all{0, 0, 640, 480};
+  EXPECT_EQ(FillRect(onMoved, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))), 0);
+  EXPECT_EQ(ReleaseDC(moved, onMoved), 0);
+
+  HDC onDestroyed = GetDC(moved);
+  ASSERT_NE(onDestroyed, nullptr);
+  DestroyWindow(moved);
+  EXPECT_EQ(FillRect(onDestroyed, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))), 0);
+  EXPECT_EQ(ReleaseDC(moved, onDestroyed), 0);
+
+  HDC left = GetDC(Popup());
+  kelvo::win::StopSystem();
+  EXPECT_EQ(FillRect(left, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))), 0);
+  kelvo::win::StartSystem(screen);
+}
+
+}  // namespace
