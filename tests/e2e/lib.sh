@@ -23,7 +23,8 @@ fail() {
 
 # start_xvfb WIDTHxHEIGHT: a new X server on a free display, exported as DISPLAY.
 start_xvfb() {
-  local number="$WORK/display"
+  local number
+  number=$(mktemp "$WORK/display.XXXXXX")  # new each time: an old number must not be read
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 200); do

@@ -1,5 +1,6 @@
 #include "platform/display/sdl/sdl_display.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -234,6 +235,8 @@ std::unique_ptr<SurfaceWindow> HandedOverWindow(std::string& error) {
 
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   auto signals = std::make_unique<sdl::TerminationSignals>();
+  // A write to a dead X server must report the lost connection, not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
   // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Signals keep their usual meaning: SDL's would only queue a quit that nothing obeys.
