@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "timedisplay/dot_time_window.h"
 #include "timedisplay/frame_constants.h"
 #include "timedisplay/readout_area.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -42,14 +42,6 @@ class EmptyProfile {
 };
 
 void UseEmptyProfile() { static EmptyProfile profile; }
-
-long ResidentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0;
-  long resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 int LiveObjects() {
   const gdi::test::LiveCounts live = gdi::test::Live();

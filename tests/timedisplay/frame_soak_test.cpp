@@ -3,14 +3,12 @@
 // thousand frames on one window that must leave no drawing object, window or memory behind.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
 #include <sstream>
 
 #include "tests/profile/profile_sandbox.h"
 #include "tests/timedisplay/case_report.h"
 #include "tests/timedisplay/random_saver_cases.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -99,14 +97,6 @@ TEST(FrameSoak, AMillionFramesChangeOnlyWhatTheyShouldAndEveryRunEndsCleanly) {
   }
   crt::UseSystemClock();
   RecordProperty("frames", std::to_string(frames));
-}
-
-long ResidentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0;
-  long resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 constexpr int kLeakFrames = 100000;
