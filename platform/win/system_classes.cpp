@@ -1,9 +1,9 @@
 // The classes every program finds registered: the predefined controls and the dialog class.
 #include "platform/gdi/wingdi.h"
-#include "platform/win/dialog_record.h"
-#include "platform/win/edit_control.h"
-#include "platform/win/scroll_bar.h"
-#include "platform/win/static_control.h"
+#include "platform/win/dialogs/dialog_record.h"
+#include "platform/win/controls/edit.h"
+#include "platform/win/controls/scroll_bar.h"
+#include "platform/win/controls/static.h"
 
 namespace kelvo::win {
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/win_test_hooks.h"
+#include "platform/win/controls/test_hooks.h"
 #include "tests/win/control_fixture.h"
 
 namespace {

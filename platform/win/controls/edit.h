@@ -1,0 +1,48 @@
+// The EDIT control: a single line of text, its selection and the notifications to its parent.
+// The text is the window's own text.
+#pragma once
+
+#include <string_view>
+
+#include "platform/win/core/system_state.h"
+
+namespace kelvo::win {
+
+LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+struct EditState : WindowExtra {
+  static constexpr int kDefaultLimit = 30000;
+
+  int anchor = 0;  // the selection runs from the anchor to the caret
+  int caret = 0;
+  int limit = kDefaultLimit;
+  int scroll = 0;  // pixels of text scrolled out on the left (ES_AUTOHSCROLL)
+  bool focused = false;
+  bool selecting = false;  // the mouse is dragging a selection
+
+  int Start() const { return anchor < caret ? anchor : caret; }
+  int End() const { return anchor < caret ? caret : anchor; }
+};
+
+EditState* EditOf(HWND edit);
+
+// Editing. Typed text is refused with EN_MAXTEXT when it would pass the limit or, without
+// ES_AUTOHSCROLL, the box's width; a text that cannot grow gives EN_ERRSPACE.
+void ReplaceSelection(HWND edit, std::string_view insert, bool typed);
+// After WM_SETTEXT: the caret at the start, the parent notified.
+void TextWasSet(HWND edit);
+void MoveCaret(HWND edit, int index, bool extend);
+// EM_SETSEL's start and end: -1 for the end (start -1: no selection), clamped to the text.
+void SetSelection(HWND edit, int start, int end);
+void NotifyParent(HWND edit, WORD code);
+
+// Layout and painting.
+void PaintEdit(HWND edit);
+// The character boundary nearest to a client x.
+int IndexAt(HWND edit, int x);
+// Scrolls (ES_AUTOHSCROLL) so that the caret is in view.
+void KeepCaretVisible(HWND edit);
+// Does the whole text fit the width of the box?
+bool FitsWidth(HWND edit, std::string_view text);
+
+}  // namespace kelvo::win

@@ -1,0 +1,196 @@
+// Display events become messages: keys and typed text go to the focus window, the mouse to the
+// window under it (or the one that captured it), focus changes to the top-level window.
+#include <cstdio>
+
+#include "platform/win/core/system_state.h"
+#include "platform/windef/rect.h"
+
+using namespace kelvo;
+using namespace kelvo::win;
+
+namespace {
+
+HWND TopLevelForSurface(display::SurfaceId surface) {
+  HWND found = nullptr;
+  State().windows.ForEach([&](std::uint16_t h, const Window& w) {
+    if (surface && w.surface == surface) found = MakeHandle<HWND>(h);
+  });
+  return found;
+}
+
+// The deepest visible, enabled window under a point given in surface coordinates. Of siblings
+// that overlap, the one made first is on top, as in a dialog template.
+HWND WindowAt(HWND top, POINT p) {
+  HWND hit = top;
+  for (bool descended = true; descended;) {
+    descended = false;
+    const Window* w = FindWindow(hit);
+    for (HWND child : w->children) {
+      const Window* c = FindWindow(child);
+      if (!c || !c->visible || (c->style & WS_DISABLED)) continue;
+      RECT r;
+      GetClientRect(child, &r);
+      const POINT origin = SurfaceOrigin(child);
+      OffsetRect(&r, origin.x, origin.y);
+      if (PtInRect(&r, p)) {
+        hit = child;
+        descended = true;
+        break;
+      }
+    }
+  }
+  return hit;
+}
+
+WPARAM MouseKeyFlags(unsigned modifiers) {
+  WPARAM flags = 0;
+  if (modifiers & display::kLeftButton) flags |= MK_LBUTTON;
+  if (modifiers & display::kRightButton) flags |= MK_RBUTTON;
+  if (modifiers & display::kMiddleButton) flags |= MK_MBUTTON;
+  if (modifiers & display::kShift) flags |= MK_SHIFT;
+  if (modifiers & display::kControl) flags |= MK_CONTROL;
+  return flags;
+}
+
+LPARAM KeyData(const display::Event& e, bool up) {
+  DWORD data = 1;  // repeat count
+  if (e.modifiers & display::kAlt) data |= 1u << 29;
+  if (e.repeat || up) data |= 1u << 30;
+  if (up) data |= 1u << 31;
+  return static_cast<LPARAM>(data);
+}
+
+void PostKey(const display::Event& e) {
+  const bool up = e.type == display::EventType::KeyUp;
+  const bool system = (e.modifiers & display::kAlt) || e.virtualKey == VK_MENU ||
+                      e.virtualKey == VK_F1 + 9;  // F10 is the system's key too
+  const UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
+  PostKeyboardInput(message, static_cast<WPARAM>(e.virtualKey), KeyData(e, up), e.modifiers);
+}
+
+void PostText(const display::Event& e) {
+  // The system's character set is Latin-1: other characters cannot be typed.
+  const std::string& t = e.text;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    unsigned c = static_cast<unsigned char>(t[i]);
+    if (c >= 0x80) {
+      if ((c & 0xE0) != 0xC0 || i + 1 >= t.size()) {
+        while (i + 1 < t.size() && (static_cast<unsigned char>(t[i + 1]) & 0xC0) == 0x80) ++i;
+        continue;
+      }
+      c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(t[++i]) & 0x3F);
+      if (c > 0xFF) continue;
+    }
+    if (c >= 0x20) PostKeyboardInput(WM_CHAR, static_cast<WPARAM>(c), 1, e.modifiers);
+  }
+}
+
+void PostMouse(const display::Event& e) {
+  const HWND top = TopLevelForSurface(e.surface);
+  if (!top) return;
+  UINT message = WM_MOUSEMOVE;
+  if (e.type != display::EventType::MouseMove) {
+    const bool down = e.type == display::EventType::ButtonDown;
+    switch (e.button) {
+      case display::MouseButton::Left: message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP; break;
+      case display::MouseButton::Right: message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP; break;
+      case display::MouseButton::Middle: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
+    }
+  }
+  PostMouseInput(top, {e.x, e.y}, message, MouseKeyFlags(e.modifiers), e.modifiers);
+}
+
+void FocusLost(const display::Event& e) {
+  SystemState& s = State();
+  const HWND top = TopLevelForSurface(e.surface);
+  if (!top || s.active != top) return;
+  s.active = nullptr;
+  s.heldKeys = 0;  // keys released elsewhere are never seen here
+  SendMessage(top, WM_ACTIVATE, WA_INACTIVE, 0);
+  SendMessage(top, WM_ACTIVATEAPP, 0, 0);
+  if (s.focus) {
+    const HWND previous = s.focus;
+    s.focus = nullptr;
+    SendMessage(previous, WM_KILLFOCUS, 0, 0);
+  }
+}
+
+void FocusGained(const display::Event& e) {
+  SystemState& s = State();
+  const HWND top = TopLevelForSurface(e.surface);
+  if (!top || s.active == top) return;
+  s.active = top;
+  SendMessage(top, WM_ACTIVATEAPP, 1, 0);
+  SendMessage(top, WM_ACTIVATE, WA_ACTIVE, 0);
+  if (!s.focus && IsWindow(top)) SetFocus(top);
+}
+
+void Exposed(const display::Event& e) {
+  const HWND top = TopLevelForSurface(e.surface);
+  if (Window* w = FindWindow(top)) AddPendingPresent(*w, {0, 0, w->rect.right - w->rect.left,
+                                                          w->rect.bottom - w->rect.top});
+}
+
+// As their close buttons would: the saver ends as after input, a dialog as after Cancel.
+void CloseEveryTopLevelWindow() {
+  SystemState& s = State();
+  s.windows.ForEach([&](std::uint16_t h, const Window& w) {
+    const HWND window = MakeHandle<HWND>(h);
+    if (!w.parent && w.visible && window != s.desktop) PostMessage(window, WM_CLOSE, 0, 0);
+  });
+}
+
+// Without a screen nothing can go on.
+void DisplayLost() {
+  SystemState& s = State();
+  if (s.displayLost) return;
+  s.displayLost = true;
+  std::fprintf(stderr, "kelvo: the connection to the display was lost\n");
+  CloseEveryTopLevelWindow();
+}
+
+}  // namespace
+
+namespace kelvo::win {
+
+bool RouteInput(const QueuedMessage& queued, MSG& msg) {
+  SystemState& s = State();
+  if (queued.route == InputRoute::Keyboard) {
+    msg.hwnd = s.focus ? s.focus : s.active;
+    return msg.hwnd != nullptr;
+  }
+  const Window* top = FindWindow(queued.top);
+  // A disabled window (the owner of a modal dialog) takes no mouse input.
+  if (!top || !top->visible || (top->style & WS_DISABLED)) return false;
+  msg.hwnd = s.capture ? s.capture : WindowAt(queued.top, queued.at);
+  const POINT origin = SurfaceOrigin(msg.hwnd);
+  const POINT client{queued.at.x - origin.x, queued.at.y - origin.y};
+  msg.lParam = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
+  msg.pt = {queued.at.x + top->rect.left, queued.at.y + top->rect.top};
+  return true;
+}
+
+void PumpDisplayEvents() {
+  SystemState& s = State();
+  display::Event e;
+  while (s.screen->PollEvent(e)) {
+    switch (e.type) {
+      case display::EventType::KeyDown:
+      case display::EventType::KeyUp: PostKey(e); break;
+      case display::EventType::Text: PostText(e); break;
+      case display::EventType::ButtonDown:
+      case display::EventType::ButtonUp:
+      case display::EventType::MouseMove: PostMouse(e); break;
+      case display::EventType::FocusLost: FocusLost(e); break;
+      case display::EventType::FocusGained: FocusGained(e); break;
+      case display::EventType::CloseRequest:
+        if (HWND top = TopLevelForSurface(e.surface)) PostMessage(top, WM_CLOSE, 0, 0);
+        break;
+      case display::EventType::Exposed: Exposed(e); break;
+      case display::EventType::DisplayLost: DisplayLost(); break;
+      case display::EventType::TerminationRequest: CloseEveryTopLevelWindow(); break;
+    }
+  }
+}
+
+}  // namespace kelvo::win

@@ -1,0 +1,171 @@
+// The message queue. PeekMessage and GetMessage are the system's yield points: there the input
+// becomes messages, drawing reaches the screen, windows are painted, timers fire, and an empty
+// queue waits for the next refresh or the next timer.
+#include "platform/win/core/system_state.h"
+
+using namespace kelvo;
+using namespace kelvo::win;
+
+namespace {
+
+bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
+  if (window && !IsSelfOrDescendant(m.hwnd, window)) return false;
+  if (filterMin == 0 && filterMax == 0) return true;
+  return m.message >= filterMin && m.message <= filterMax;
+}
+
+DWORD MessageTime() { return static_cast<DWORD>(State().screen->NowMicroseconds() / 1000); }
+
+bool TakeQueued(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  SystemState& s = State();
+  for (auto it = s.queue.begin(); it != s.queue.end();) {
+    MSG m = it->msg;
+    if (it->route != InputRoute::None && !RouteInput(*it, m)) {
+      it = s.queue.erase(it);
+      continue;
+    }
+    if (!Matches(m, window, filterMin, filterMax)) {
+      ++it;
+      continue;
+    }
+    *msg = m;
+    if (remove) {
+      if (it->route != InputRoute::None) s.heldKeys = it->held;
+      s.queue.erase(it);
+    }
+    return true;
+  }
+  if (s.quitPending) {
+    *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0, MessageTime(), {}};
+    if (remove) s.quitPending = false;
+    return true;
+  }
+  return false;
+}
+
+// What an otherwise empty queue yields: a window to paint, then a timer that is due.
+bool TakeGeneratedMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  if (const HWND paint = WindowToPaint(window)) {
+    const MSG m{paint, WM_PAINT, 0, 0, MessageTime(), {}};
+    if (Matches(m, window, filterMin, filterMax)) {
+      *msg = m;
+      return true;
+    }
+  }
+  if (Timer* timer = DueTimer(window)) {
+    const MSG m{timer->window, WM_TIMER, static_cast<WPARAM>(timer->id), 0, MessageTime(), {}};
+    if (Matches(m, window, filterMin, filterMax)) {
+      *msg = m;
+      if (remove) RestartTimer(*timer);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Waits until the next refresh of the screen, or less when input arrives first.
+void AwaitRefresh() {
+  SystemState& s = State();
+  const std::int64_t interval = s.screen->RefreshMicroseconds();
+  std::int64_t now = s.screen->NowMicroseconds();
+  if (now < s.nextRefresh) {
+    s.screen->WaitEvent(static_cast<int>((s.nextRefresh - now + 999) / 1000));
+    now = s.screen->NowMicroseconds();
+  }
+  if (now >= s.nextRefresh) {
+    s.nextRefresh += interval;
+    if (s.nextRefresh <= now) s.nextRefresh = now + interval;
+  }
+}
+
+}  // namespace
+
+namespace kelvo::win {
+
+bool IsSelfOrDescendant(HWND window, HWND ancestor) {
+  for (HWND h = window; h; h = GetParent(h))
+    if (h == ancestor) return true;
+  return false;
+}
+
+void PostKeyboardInput(UINT message, WPARAM wParam, LPARAM lParam, unsigned held) {
+  State().queue.push_back(
+      {MSG{nullptr, message, wParam, lParam, MessageTime(), {}}, InputRoute::Keyboard, held});
+}
+
+void PostMouseInput(HWND top, POINT at, UINT message, WPARAM wParam, unsigned held) {
+  State().queue.push_back(
+      {MSG{nullptr, message, wParam, 0, MessageTime(), {}}, InputRoute::Mouse, held, top, at});
+}
+
+}  // namespace kelvo::win
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  SystemState& s = State();
+  if (!s.screen || (window && !FindWindow(window))) return FALSE;
+  s.queue.push_back({MSG{window, message, wParam, lParam, MessageTime(), {}}});
+  return TRUE;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = FindWindow(window);
+  if (!w || !w->proc) return 0;
+  return w->proc(window, message, wParam, lParam);
+}
+
+void PostQuitMessage(int exitCode) {
+  SystemState& s = State();
+  s.quitPending = true;
+  s.quitCode = exitCode;
+}
+
+BOOL PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
+  SystemState& s = State();
+  if (!s.screen || !msg) return FALSE;
+  const bool remove = removeFlags & PM_REMOVE;
+  PumpDisplayEvents();
+  if (TakeQueued(msg, window, filterMin, filterMax, remove)) return TRUE;
+  PresentPending();
+  if (TakeGeneratedMessage(msg, window, filterMin, filterMax, remove)) return TRUE;
+  if (!(removeFlags & PM_NOYIELD)) AwaitRefresh();
+  PumpDisplayEvents();
+  return TakeQueued(msg, window, filterMin, filterMax, remove) ||
+         TakeGeneratedMessage(msg, window, filterMin, filterMax, remove);
+}
+
+BOOL GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
+  SystemState& s = State();
+  if (!s.screen || !msg) return FALSE;
+  for (;;) {
+    PumpDisplayEvents();
+    if (TakeQueued(msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
+    PresentPending();
+    if (TakeGeneratedMessage(msg, window, filterMin, filterMax, true)) return TRUE;
+    s.screen->WaitEvent(MillisecondsToNextTimer(window));
+  }
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+  // Typed text arrives as WM_CHAR from the display; these keys type control characters.
+  switch (msg->wParam) {
+    case VK_BACK:
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+      break;
+    default:
+      return FALSE;
+  }
+  const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+  State().queue.push_front(
+      {MSG{msg->hwnd, charMessage, msg->wParam, msg->lParam, msg->time, msg->pt}});
+  return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && CallTimerProc(*msg)) return 0;
+  if (!msg->hwnd) return 0;
+  return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}

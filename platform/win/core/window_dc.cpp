@@ -1,0 +1,78 @@
+// Drawing contexts on windows: a window's client area on its top-level window's surface.
+#include "platform/gdi/surface_dc.h"
+#include "platform/win/core/system_state.h"
+#include "platform/windef/rect.h"
+
+using namespace kelvo;
+using namespace kelvo::win;
+
+namespace {
+
+// The part of the window's client area that is inside every ancestor, in surface coordinates.
+RECT VisibleClientArea(HWND window) {
+  RECT area{};
+  for (HWND h = window; Window* w = FindWindow(h); h = w->parent) {
+    RECT client;
+    GetClientRect(h, &client);
+    const POINT origin = SurfaceOrigin(h);
+    OffsetRect(&client, origin.x, origin.y);
+    if (h == window)
+      area = client;
+    else
+      IntersectRect(&area, &area, &client);
+    if (!w->parent) break;
+  }
+  return area;
+}
+
+}  // namespace
+
+namespace kelvo::win {
+
+HDC GetDCInside(HWND window, const RECT& area) {
+  SystemState& s = State();
+  if (!FindWindow(window) || window == s.desktop) return nullptr;
+  const Window* top = FindWindow(TopLevelOf(window));
+  display::PixelBuffer target;
+  if (top->surface && IsWindowVisible(window)) target = s.screen->Pixels(top->surface);
+  const POINT origin = SurfaceOrigin(window);
+  RECT clip = VisibleClientArea(window);
+  RECT inside = area;
+  OffsetRect(&inside, origin.x, origin.y);
+  const RECT bounds{0, 0, target.width, target.height};
+  IntersectRect(&clip, &clip, &inside);
+  IntersectRect(&clip, &clip, &bounds);
+  HDC dc = gdi::CreateSurfaceDC(target, origin, clip);
+  if (dc) s.windowDCs[dc] = window;
+  return dc;
+}
+
+// A context whose window is gone, or whose surface went away or moved, would draw into pixels
+// that are no longer there: it is deleted, and a later ReleaseDC of it fails harmlessly.
+void DropDCs(HWND window) {
+  SystemState& s = State();
+  std::erase_if(s.windowDCs, [&](const auto& entry) {
+    const bool drop = !window || entry.second == window || TopLevelOf(entry.second) == window;
+    if (drop) gdi::DeleteSurfaceDC(entry.first);
+    return drop;
+  });
+}
+
+}  // namespace kelvo::win
+
+HDC GetDC(HWND window) {
+  RECT client;
+  return GetClientRect(window, &client) ? GetDCInside(window, client) : nullptr;
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  SystemState& s = State();
+  auto it = s.windowDCs.find(dc);
+  if (it == s.windowDCs.end() || it->second != window) return 0;
+  const RECT touched = gdi::TakeTouchedArea(dc);
+  if (Window* top = FindWindow(TopLevelOf(window)); top && top->surface)
+    AddPendingPresent(*top, touched);
+  gdi::DeleteSurfaceDC(dc);
+  s.windowDCs.erase(it);
+  return 1;
+}
