@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/window_record.h"
 
 namespace kelvo::win {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gdi/wingdi.h"
+#include "platform/win/core/screen.h"
 #include "platform/win/controls/edit.h"
 #include "platform/win/core/system_colours.h"
 
@@ -18,13 +19,13 @@ constexpr int kMargin = 1;  // between the border and the first character, room 
 
 const std::string& TextOf(HWND edit) { return FindWindow(edit)->text; }
 
-int Width(std::string_view text) { return text.empty() ? 0 : State().screen->TextWidth(text); }
+int Width(std::string_view text) { return text.empty() ? 0 : Screen()->TextWidth(text); }
 
 int WidthTo(HWND edit, int index) {
   return Width(std::string_view(TextOf(edit)).substr(0, static_cast<std::size_t>(index)));
 }
 
-int LineHeight() { return State().screen->SystemFontMetrics().height; }
+int LineHeight() { return Screen()->SystemFontMetrics().height; }
 
 // The strip that holds the text, client coordinates.
 RECT TextArea(HWND edit) {

@@ -2,7 +2,7 @@
 // The control never moves its own thumb: its parent does, answering WM_HSCROLL.
 #pragma once
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/window_record.h"
 
 namespace kelvo::win {
 

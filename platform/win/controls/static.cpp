@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gdi/wingdi.h"
+#include "platform/win/core/screen.h"
 #include "platform/win/controls/static.h"
 #include "platform/win/core/system_colours.h"
 
@@ -11,7 +12,7 @@ using namespace kelvo::win;
 
 namespace {
 
-int Width(std::string_view text) { return text.empty() ? 0 : State().screen->TextWidth(text); }
+int Width(std::string_view text) { return text.empty() ? 0 : Screen()->TextWidth(text); }
 
 // The text in lines no wider than `width` where the words allow; a longer word stands alone.
 std::vector<std::string_view> WrapLines(std::string_view text, int width) {
@@ -41,7 +42,7 @@ void Paint(HWND window) {
     FillRect(dc, &client, ControlBrush(window, dc, CTLCOLOR_STATIC));
     if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const int lineHeight = State().screen->SystemFontMetrics().height;
+    const int lineHeight = Screen()->SystemFontMetrics().height;
     int y = 0;
     for (std::string_view line : WrapLines(FindWindow(window)->text, client.right)) {
       TextOut(dc, 0, y, line.data(), static_cast<int>(line.size()));

@@ -1,20 +1,31 @@
 // The mouse cursor, the system metrics and the system's message box.
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/cursor.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/winuser.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
 
+namespace {
+
+int cursorCount = 0;  // the cursor shows while it is not negative
+
+}  // namespace
+
+void kelvo::win::RestoreCursor() {
+  if (Screen() && cursorCount < 0) Screen()->SetCursorVisible(true);
+  cursorCount = 0;
+}
+
 int ShowCursor(BOOL show) {
-  SystemState& s = State();
-  s.cursorCount += show ? 1 : -1;
-  if (s.screen) s.screen->SetCursorVisible(s.cursorCount >= 0);
-  return s.cursorCount;
+  cursorCount += show ? 1 : -1;
+  if (Screen()) Screen()->SetCursorVisible(cursorCount >= 0);
+  return cursorCount;
 }
 
 BOOL GetCursorPos(LPPOINT point) {
-  SystemState& s = State();
-  if (!s.screen || !point) return FALSE;
-  s.screen->CursorPosition(point->x, point->y);
+  if (!Screen() || !point) return FALSE;
+  Screen()->CursorPosition(point->x, point->y);
   return TRUE;
 }
 
@@ -28,24 +39,24 @@ HICON LoadIcon(HINSTANCE, LPCSTR name) {
 }
 
 int GetSystemMetrics(int index) {
-  SystemState& s = State();
-  if (!s.screen) return 0;
+  display::Display* screen = Screen();
+  if (!screen) return 0;
   switch (index) {
-    case SM_CXSCREEN: return s.screen->ScreenWidth();
-    case SM_CYSCREEN: return s.screen->ScreenHeight();
+    case SM_CXSCREEN: return screen->ScreenWidth();
+    case SM_CYSCREEN: return screen->ScreenHeight();
     default: return 0;
   }
 }
 
 int MessageBox(HWND, LPCSTR text, LPCSTR caption, UINT type) {
-  SystemState& s = State();
-  if (!s.screen) return 0;
+  display::Display* screen = Screen();
+  if (!screen) return 0;
   const bool yesNo = (type & 0x0F) == MB_YESNO;
   // A box must be seen: the cursor shows while it is up, whatever the display count says.
-  if (s.cursorCount < 0) s.screen->SetCursorVisible(true);
-  const display::BoxAnswer answer = s.screen->ShowMessageBox(
+  if (cursorCount < 0) screen->SetCursorVisible(true);
+  const display::BoxAnswer answer = screen->ShowMessageBox(
       caption ? caption : "Error", text ? text : "", yesNo ? display::BoxButtons::YesNo : display::BoxButtons::Ok);
-  if (s.cursorCount < 0) s.screen->SetCursorVisible(false);
+  if (cursorCount < 0) screen->SetCursorVisible(false);
   switch (answer) {
     case display::BoxAnswer::Yes: return IDYES;
     case display::BoxAnswer::No: return IDNO;

@@ -1,6 +1,6 @@
 #include "platform/gdi/wingdi.h"
 #include "platform/win/core/system_colours.h"
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/window_record.h"
 
 using namespace kelvo;
 using namespace kelvo::win;

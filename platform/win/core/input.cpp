@@ -2,7 +2,11 @@
 // window under it (or the one that captured it), focus changes to the top-level window.
 #include <cstdio>
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/focus.h"
+#include "platform/win/core/input.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/core/window_dc.h"
+#include "platform/win/core/window_record.h"
 #include "platform/windef/rect.h"
 
 using namespace kelvo;
@@ -10,13 +14,7 @@ using namespace kelvo::win;
 
 namespace {
 
-HWND TopLevelForSurface(display::SurfaceId surface) {
-  HWND found = nullptr;
-  State().windows.ForEach([&](std::uint16_t h, const Window& w) {
-    if (surface && w.surface == surface) found = MakeHandle<HWND>(h);
-  });
-  return found;
-}
+bool displayLost = false;
 
 // The deepest visible, enabled window under a point given in surface coordinates. Of siblings
 // that overlap, the one made first is on top, as in a dialog template.
@@ -100,31 +98,6 @@ void PostMouse(const display::Event& e) {
   PostMouseInput(top, {e.x, e.y}, message, MouseKeyFlags(e.modifiers), e.modifiers);
 }
 
-void FocusLost(const display::Event& e) {
-  SystemState& s = State();
-  const HWND top = TopLevelForSurface(e.surface);
-  if (!top || s.active != top) return;
-  s.active = nullptr;
-  s.heldKeys = 0;  // keys released elsewhere are never seen here
-  SendMessage(top, WM_ACTIVATE, WA_INACTIVE, 0);
-  SendMessage(top, WM_ACTIVATEAPP, 0, 0);
-  if (s.focus) {
-    const HWND previous = s.focus;
-    s.focus = nullptr;
-    SendMessage(previous, WM_KILLFOCUS, 0, 0);
-  }
-}
-
-void FocusGained(const display::Event& e) {
-  SystemState& s = State();
-  const HWND top = TopLevelForSurface(e.surface);
-  if (!top || s.active == top) return;
-  s.active = top;
-  SendMessage(top, WM_ACTIVATEAPP, 1, 0);
-  SendMessage(top, WM_ACTIVATE, WA_ACTIVE, 0);
-  if (!s.focus && IsWindow(top)) SetFocus(top);
-}
-
 void Exposed(const display::Event& e) {
   const HWND top = TopLevelForSurface(e.surface);
   if (Window* w = FindWindow(top)) AddPendingPresent(*w, {0, 0, w->rect.right - w->rect.left,
@@ -133,18 +106,15 @@ void Exposed(const display::Event& e) {
 
 // As their close buttons would: the saver ends as after input, a dialog as after Cancel.
 void CloseEveryTopLevelWindow() {
-  SystemState& s = State();
-  s.windows.ForEach([&](std::uint16_t h, const Window& w) {
-    const HWND window = MakeHandle<HWND>(h);
-    if (!w.parent && w.visible && window != s.desktop) PostMessage(window, WM_CLOSE, 0, 0);
+  ForEachWindow([](HWND window, const Window& w) {
+    if (!w.parent && w.visible && window != GetDesktopWindow()) PostMessage(window, WM_CLOSE, 0, 0);
   });
 }
 
 // Without a screen nothing can go on.
 void DisplayLost() {
-  SystemState& s = State();
-  if (s.displayLost) return;
-  s.displayLost = true;
+  if (displayLost) return;
+  displayLost = true;
   std::fprintf(stderr, "kelvo: the connection to the display was lost\n");
   CloseEveryTopLevelWindow();
 }
@@ -154,15 +124,14 @@ void DisplayLost() {
 namespace kelvo::win {
 
 bool RouteInput(const QueuedMessage& queued, MSG& msg) {
-  SystemState& s = State();
   if (queued.route == InputRoute::Keyboard) {
-    msg.hwnd = s.focus ? s.focus : s.active;
+    msg.hwnd = GetFocus() ? GetFocus() : GetActiveWindow();
     return msg.hwnd != nullptr;
   }
   const Window* top = FindWindow(queued.top);
   // A disabled window (the owner of a modal dialog) takes no mouse input.
   if (!top || !top->visible || (top->style & WS_DISABLED)) return false;
-  msg.hwnd = s.capture ? s.capture : WindowAt(queued.top, queued.at);
+  msg.hwnd = GetCapture() ? GetCapture() : WindowAt(queued.top, queued.at);
   const POINT origin = SurfaceOrigin(msg.hwnd);
   const POINT client{queued.at.x - origin.x, queued.at.y - origin.y};
   msg.lParam = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
@@ -171,9 +140,8 @@ bool RouteInput(const QueuedMessage& queued, MSG& msg) {
 }
 
 void PumpDisplayEvents() {
-  SystemState& s = State();
   display::Event e;
-  while (s.screen->PollEvent(e)) {
+  while (Screen()->PollEvent(e)) {
     switch (e.type) {
       case display::EventType::KeyDown:
       case display::EventType::KeyUp: PostKey(e); break;
@@ -181,8 +149,12 @@ void PumpDisplayEvents() {
       case display::EventType::ButtonDown:
       case display::EventType::ButtonUp:
       case display::EventType::MouseMove: PostMouse(e); break;
-      case display::EventType::FocusLost: FocusLost(e); break;
-      case display::EventType::FocusGained: FocusGained(e); break;
+      case display::EventType::FocusLost:
+        if (HWND top = TopLevelForSurface(e.surface)) SurfaceFocusLost(top);
+        break;
+      case display::EventType::FocusGained:
+        if (HWND top = TopLevelForSurface(e.surface)) SurfaceFocusGained(top);
+        break;
       case display::EventType::CloseRequest:
         if (HWND top = TopLevelForSurface(e.surface)) PostMessage(top, WM_CLOSE, 0, 0);
         break;
@@ -192,5 +164,9 @@ void PumpDisplayEvents() {
     }
   }
 }
+
+bool InputEnded() { return displayLost && QueueEmpty(); }
+
+void ForgetDisplayLoss() { displayLost = false; }
 
 }  // namespace kelvo::win

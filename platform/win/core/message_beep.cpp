@@ -1,7 +1,8 @@
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/winuser.h"
 
 BOOL MessageBeep(UINT) {
-  display::Display* screen = kelvo::win::State().screen;
+  display::Display* screen = kelvo::win::Screen();
   if (!screen) return FALSE;
   screen->Beep();
   return TRUE;

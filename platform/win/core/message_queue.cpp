@@ -1,12 +1,26 @@
 // The message queue. PeekMessage and GetMessage are the system's yield points: there the input
 // becomes messages, drawing reaches the screen, windows are painted, timers fire, and an empty
 // queue waits for the next refresh or the next timer.
-#include "platform/win/core/system_state.h"
+#include <deque>
+
+#include "platform/win/core/focus.h"
+#include "platform/win/core/input.h"
+#include "platform/win/core/painting.h"
+#include "platform/win/core/queue.h"
+#include "platform/win/core/refresh_clock.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/core/timers.h"
+#include "platform/win/core/window_dc.h"
+#include "platform/win/core/window_record.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
 
 namespace {
+
+std::deque<QueuedMessage> queue;
+bool quitPending = false;
+int quitCode = 0;
 
 bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
   if (window && !IsSelfOrDescendant(m.hwnd, window)) return false;
@@ -14,14 +28,13 @@ bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
   return m.message >= filterMin && m.message <= filterMax;
 }
 
-DWORD MessageTime() { return static_cast<DWORD>(State().screen->NowMicroseconds() / 1000); }
+DWORD MessageTime() { return static_cast<DWORD>(Screen()->NowMicroseconds() / 1000); }
 
 bool TakeQueued(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, bool remove) {
-  SystemState& s = State();
-  for (auto it = s.queue.begin(); it != s.queue.end();) {
+  for (auto it = queue.begin(); it != queue.end();) {
     MSG m = it->msg;
     if (it->route != InputRoute::None && !RouteInput(*it, m)) {
-      it = s.queue.erase(it);
+      it = queue.erase(it);
       continue;
     }
     if (!Matches(m, window, filterMin, filterMax)) {
@@ -30,14 +43,14 @@ bool TakeQueued(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, bool rem
     }
     *msg = m;
     if (remove) {
-      if (it->route != InputRoute::None) s.heldKeys = it->held;
-      s.queue.erase(it);
+      if (it->route != InputRoute::None) SetHeldKeys(it->held);
+      queue.erase(it);
     }
     return true;
   }
-  if (s.quitPending) {
-    *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0, MessageTime(), {}};
-    if (remove) s.quitPending = false;
+  if (quitPending) {
+    *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0, MessageTime(), {}};
+    if (remove) quitPending = false;
     return true;
   }
   return false;
@@ -63,47 +76,35 @@ bool TakeGeneratedMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax
   return false;
 }
 
-// Waits until the next refresh of the screen, or less when input arrives first.
-void AwaitRefresh() {
-  SystemState& s = State();
-  const std::int64_t interval = s.screen->RefreshMicroseconds();
-  std::int64_t now = s.screen->NowMicroseconds();
-  if (now < s.nextRefresh) {
-    s.screen->WaitEvent(static_cast<int>((s.nextRefresh - now + 999) / 1000));
-    now = s.screen->NowMicroseconds();
-  }
-  if (now >= s.nextRefresh) {
-    s.nextRefresh += interval;
-    if (s.nextRefresh <= now) s.nextRefresh = now + interval;
-  }
-}
-
 }  // namespace
 
 namespace kelvo::win {
 
-bool IsSelfOrDescendant(HWND window, HWND ancestor) {
-  for (HWND h = window; h; h = GetParent(h))
-    if (h == ancestor) return true;
-  return false;
-}
-
 void PostKeyboardInput(UINT message, WPARAM wParam, LPARAM lParam, unsigned held) {
-  State().queue.push_back(
+  queue.push_back(
       {MSG{nullptr, message, wParam, lParam, MessageTime(), {}}, InputRoute::Keyboard, held});
 }
 
 void PostMouseInput(HWND top, POINT at, UINT message, WPARAM wParam, unsigned held) {
-  State().queue.push_back(
+  queue.push_back(
       {MSG{nullptr, message, wParam, 0, MessageTime(), {}}, InputRoute::Mouse, held, top, at});
+}
+
+bool QueueEmpty() { return queue.empty(); }
+
+int QuitCode() { return quitCode; }
+
+void ForgetQueue() {
+  queue.clear();
+  quitPending = false;
+  quitCode = 0;
 }
 
 }  // namespace kelvo::win
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  SystemState& s = State();
-  if (!s.screen || (window && !FindWindow(window))) return FALSE;
-  s.queue.push_back({MSG{window, message, wParam, lParam, MessageTime(), {}}});
+  if (!Screen() || (window && !FindWindow(window))) return FALSE;
+  queue.push_back({MSG{window, message, wParam, lParam, MessageTime(), {}}});
   return TRUE;
 }
 
@@ -114,14 +115,12 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(int exitCode) {
-  SystemState& s = State();
-  s.quitPending = true;
-  s.quitCode = exitCode;
+  quitPending = true;
+  quitCode = exitCode;
 }
 
 BOOL PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
-  SystemState& s = State();
-  if (!s.screen || !msg) return FALSE;
+  if (!Screen() || !msg) return FALSE;
   const bool remove = removeFlags & PM_REMOVE;
   PumpDisplayEvents();
   if (TakeQueued(msg, window, filterMin, filterMax, remove)) return TRUE;
@@ -134,14 +133,14 @@ BOOL PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT re
 }
 
 BOOL GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
-  SystemState& s = State();
-  if (!s.screen || !msg) return FALSE;
+  display::Display* screen = Screen();
+  if (!screen || !msg) return FALSE;
   for (;;) {
     PumpDisplayEvents();
     if (TakeQueued(msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
     PresentPending();
     if (TakeGeneratedMessage(msg, window, filterMin, filterMax, true)) return TRUE;
-    s.screen->WaitEvent(MillisecondsToNextTimer(window));
+    screen->WaitEvent(MillisecondsToNextTimer(window));
   }
 }
 
@@ -158,7 +157,7 @@ BOOL TranslateMessage(const MSG* msg) {
       return FALSE;
   }
   const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-  State().queue.push_front(
+  queue.push_front(
       {MSG{msg->hwnd, charMessage, msg->wParam, msg->lParam, msg->time, msg->pt}});
   return TRUE;
 }

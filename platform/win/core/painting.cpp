@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/painting.h"
+#include "platform/win/core/window_dc.h"
+#include "platform/win/core/window_record.h"
 #include "platform/windef/rect.h"
 
 using namespace kelvo;
@@ -48,11 +50,9 @@ namespace kelvo::win {
 
 HWND WindowToPaint(HWND within) {
   if (within) return IsWindowVisible(within) ? FindInTree(within, NeedsPaint) : nullptr;
-  SystemState& s = State();
   HWND found = nullptr;
-  s.windows.ForEach([&](std::uint16_t h, const Window& w) {
-    const HWND window = MakeHandle<HWND>(h);
-    if (!found && !w.parent && window != s.desktop) found = FindInTree(window, NeedsPaint);
+  ForEachWindow([&](HWND window, const Window& w) {
+    if (!found && !w.parent && window != GetDesktopWindow()) found = FindInTree(window, NeedsPaint);
   });
   return found;
 }
@@ -65,7 +65,7 @@ void RedrawTree(HWND window) {
 }  // namespace kelvo::win
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
-  if (!FindWindow(window) || window == State().desktop) return FALSE;
+  if (!FindWindow(window) || window == GetDesktopWindow()) return FALSE;
   RECT area;
   if (rect)
     area = *rect;
@@ -76,7 +76,7 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
 }
 
 BOOL UpdateWindow(HWND window) {
-  if (!FindWindow(window) || window == State().desktop) return FALSE;
+  if (!FindWindow(window) || window == GetDesktopWindow()) return FALSE;
   // Each window once: one that does not validate itself is left for the yield point.
   std::vector<HWND> painted;
   const auto unpainted = [&](HWND h) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/gdi/wingdi.h"
-#include "platform/win/core/system_state.h"
+#include "platform/win/windlg.h"
 
 using namespace kelvo;
 

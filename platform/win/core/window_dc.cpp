@@ -1,12 +1,17 @@
 // Drawing contexts on windows: a window's client area on its top-level window's surface.
+#include <map>
+
 #include "platform/gdi/surface_dc.h"
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/core/window_dc.h"
 #include "platform/windef/rect.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
 
 namespace {
+
+std::map<HDC, HWND> windowDCs;
 
 // The part of the window's client area that is inside every ancestor, in surface coordinates.
 RECT VisibleClientArea(HWND window) {
@@ -30,11 +35,10 @@ RECT VisibleClientArea(HWND window) {
 namespace kelvo::win {
 
 HDC GetDCInside(HWND window, const RECT& area) {
-  SystemState& s = State();
-  if (!FindWindow(window) || window == s.desktop) return nullptr;
+  if (!FindWindow(window) || window == GetDesktopWindow()) return nullptr;
   const Window* top = FindWindow(TopLevelOf(window));
   display::PixelBuffer target;
-  if (top->surface && IsWindowVisible(window)) target = s.screen->Pixels(top->surface);
+  if (top->surface && IsWindowVisible(window)) target = Screen()->Pixels(top->surface);
   const POINT origin = SurfaceOrigin(window);
   RECT clip = VisibleClientArea(window);
   RECT inside = area;
@@ -43,18 +47,30 @@ HDC GetDCInside(HWND window, const RECT& area) {
   IntersectRect(&clip, &clip, &inside);
   IntersectRect(&clip, &clip, &bounds);
   HDC dc = gdi::CreateSurfaceDC(target, origin, clip);
-  if (dc) s.windowDCs[dc] = window;
+  if (dc) windowDCs[dc] = window;
   return dc;
 }
 
 // A context whose window is gone, or whose surface went away or moved, would draw into pixels
 // that are no longer there: it is deleted, and a later ReleaseDC of it fails harmlessly.
 void DropDCs(HWND window) {
-  SystemState& s = State();
-  std::erase_if(s.windowDCs, [&](const auto& entry) {
+  std::erase_if(windowDCs, [&](const auto& entry) {
     const bool drop = !window || entry.second == window || TopLevelOf(entry.second) == window;
     if (drop) gdi::DeleteSurfaceDC(entry.first);
     return drop;
+  });
+}
+
+void AddPendingPresent(Window& topLevel, const RECT& area) {
+  UnionRect(&topLevel.pendingPresent, &topLevel.pendingPresent, &area);
+}
+
+void PresentPending() {
+  ForEachWindow([](HWND, Window& w) {
+    if (!w.surface || IsRectEmpty(&w.pendingPresent)) return;
+    const RECT& r = w.pendingPresent;
+    Screen()->Present(w.surface, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+    SetRectEmpty(&w.pendingPresent);
   });
 }
 
@@ -66,13 +82,12 @@ HDC GetDC(HWND window) {
 }
 
 int ReleaseDC(HWND window, HDC dc) {
-  SystemState& s = State();
-  auto it = s.windowDCs.find(dc);
-  if (it == s.windowDCs.end() || it->second != window) return 0;
+  auto it = windowDCs.find(dc);
+  if (it == windowDCs.end() || it->second != window) return 0;
   const RECT touched = gdi::TakeTouchedArea(dc);
   if (Window* top = FindWindow(TopLevelOf(window)); top && top->surface)
     AddPendingPresent(*top, touched);
   gdi::DeleteSurfaceDC(dc);
-  s.windowDCs.erase(it);
+  windowDCs.erase(it);
   return 1;
 }

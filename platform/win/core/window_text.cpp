@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/focus.h"
+#include "platform/win/core/window_record.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
@@ -24,25 +25,22 @@ int GetWindowTextLength(HWND window) {
 
 BOOL SetWindowText(HWND window, LPCSTR text) {
   Window* w = FindWindow(window);
-  if (!w || window == State().desktop) return FALSE;
+  if (!w || window == GetDesktopWindow()) return FALSE;
   w->text = text ? text : "";
   SendMessage(window, WM_SETTEXT, 0, 0);
   return TRUE;
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
-  SystemState& s = State();
   Window* w = FindWindow(window);
-  if (!w || window == s.desktop) return FALSE;
+  if (!w || window == GetDesktopWindow()) return FALSE;
   const BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
   if (static_cast<bool>(enable) != static_cast<bool>(wasDisabled)) return wasDisabled;
   if (enable) {
     w->style &= ~WS_DISABLED;
   } else {
     w->style |= WS_DISABLED;
-    if (IsSelfOrDescendant(s.capture, window)) s.capture = nullptr;
-    // A disabled window cannot keep the keyboard.
-    if (s.focus && IsSelfOrDescendant(s.focus, window)) SetFocus(nullptr);
+    WindowDisabled(window);
   }
   SendMessage(window, WM_ENABLE, enable ? 1 : 0, 0);
   return wasDisabled;

@@ -1,8 +1,14 @@
-// Creating, showing, moving and destroying windows; activation and keyboard focus.
+// Creating, showing, moving and destroying windows, the tree they form and their ids.
 #include <algorithm>
 
 #include "platform/gdi/wingdi.h"
-#include "platform/win/core/system_state.h"
+#include "platform/handles/handle_table.h"
+#include "platform/win/core/focus.h"
+#include "platform/win/core/painting.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/core/timers.h"
+#include "platform/win/core/window_dc.h"
+#include "platform/win/system.h"
 #include "platform/windef/rect.h"
 
 using namespace kelvo;
@@ -10,35 +16,22 @@ using namespace kelvo::win;
 
 namespace {
 
+HandleTable<Window>& Windows() {
+  static HandleTable<Window> windows;
+  return windows;
+}
+
+HWND desktop = nullptr;
+
 RECT DefaultTopLevelRect(int x, int y, int width, int height) {
-  const SystemState& s = State();
-  const int sw = s.screen->ScreenWidth();
-  const int sh = s.screen->ScreenHeight();
+  const int sw = Screen()->ScreenWidth();
+  const int sh = Screen()->ScreenHeight();
   if (x == CW_USEDEFAULT) x = y = 0;
   if (width == CW_USEDEFAULT) width = sw / 2, height = sh / 2;
   return {x, y, x + width, y + height};
 }
 
 display::Box BoxOf(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
-void Activate(HWND window) {
-  SystemState& s = State();
-  if (s.active == window) return;
-  const bool appWasActive = s.active != nullptr;
-  s.active = window;
-  if (!appWasActive) SendMessage(window, WM_ACTIVATEAPP, 1, 0);
-  SendMessage(window, WM_ACTIVATE, WA_ACTIVE, 0);
-  // A focus already inside the window (a dialog's control) stays where it is.
-  if (IsWindow(window) && TopLevelOf(s.focus) != window) SetFocus(window);
-}
-
-void ForgetWindow(HWND window) {
-  SystemState& s = State();
-  if (s.focus == window) s.focus = nullptr;
-  if (s.active == window) s.active = nullptr;
-  if (s.capture == window) s.capture = nullptr;
-  ForgetTimersOf(window);
-}
 
 void DestroyTree(HWND window) {
   Window* w = FindWindow(window);
@@ -50,11 +43,11 @@ void DestroyTree(HWND window) {
   for (HWND child : children)
     if (FindWindow(child)) DestroyTree(child);
   SendMessage(window, WM_NCDESTROY, 0, 0);
-  ForgetWindow(window);
+  WindowGone(window);
+  ForgetTimersOf(window);
   DropDCs(window);
-  SystemState& s = State();
-  std::unique_ptr<Window> gone = s.windows.Remove(HandleValue(window));
-  if (gone->surface) s.screen->DestroySurface(gone->surface);
+  std::unique_ptr<Window> gone = Windows().Remove(HandleValue(window));
+  if (gone->surface) Screen()->DestroySurface(gone->surface);
   if (Window* parent = FindWindow(gone->parent)) {
     std::erase(parent->children, window);
     if (gone->visible && !parent->destroying) InvalidateRect(gone->parent, &gone->rect, TRUE);
@@ -63,21 +56,84 @@ void DestroyTree(HWND window) {
 
 }  // namespace
 
+namespace kelvo::win {
+
+Window* FindWindow(HWND window) { return Windows().Find(HandleValue(window)); }
+
+void ForEachWindow(const std::function<void(HWND, Window&)>& visit) {
+  Windows().ForEach([&](std::uint16_t h, Window& w) { visit(MakeHandle<HWND>(h), w); });
+}
+
+HWND TopLevelOf(HWND window) {
+  for (Window* w = FindWindow(window); w && w->parent; w = FindWindow(window)) window = w->parent;
+  return FindWindow(window) ? window : nullptr;
+}
+
+HWND TopLevelForSurface(display::SurfaceId surface) {
+  HWND found = nullptr;
+  ForEachWindow([&](HWND h, const Window& w) {
+    if (surface && w.surface == surface) found = h;
+  });
+  return found;
+}
+
+POINT SurfaceOrigin(HWND window) {
+  POINT origin{0, 0};
+  for (Window* w = FindWindow(window); w && w->parent; w = FindWindow(w->parent)) {
+    origin.x += w->rect.left;
+    origin.y += w->rect.top;
+  }
+  return origin;
+}
+
+bool IsSelfOrDescendant(HWND window, HWND ancestor) {
+  for (HWND h = window; h; h = GetParent(h))
+    if (h == ancestor) return true;
+  return false;
+}
+
+std::unique_ptr<WindowExtra>* ControlStateSlot(HWND window) {
+  Window* w = FindWindow(window);
+  return w ? &w->control : nullptr;
+}
+
+void MakeDesktop(int width, int height) {
+  auto record = std::make_unique<Window>();
+  record->rect = {0, 0, width, height};
+  record->visible = true;
+  desktop = MakeHandle<HWND>(Windows().Add(std::move(record)));
+}
+
+void ForgetWindows() {
+  if (display::Display* screen = Screen())
+    Windows().ForEach([&](std::uint16_t, Window& w) {
+      if (w.surface) screen->DestroySurface(w.surface);
+    });
+  Windows().Clear();
+  desktop = nullptr;
+}
+
+int WindowCount() {
+  const std::size_t count = Windows().Count();
+  return count == 0 ? 0 : static_cast<int>(count) - 1;
+}
+
+}  // namespace kelvo::win
+
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                   int height, HWND parent, HMENU menuOrId, HINSTANCE) {
-  SystemState& s = State();
-  if (!s.screen || !className || IS_INTRESOURCE(className)) return nullptr;
-  auto cls = s.classes.find(LowerCase(className));
-  if (cls == s.classes.end()) return nullptr;
-  if (parent && (!FindWindow(parent) || parent == s.desktop)) {
-    if (parent != s.desktop) return nullptr;
+  if (!Screen()) return nullptr;
+  const WindowClass* cls = FindClass(className);
+  if (!cls) return nullptr;
+  if (parent && (!FindWindow(parent) || parent == desktop)) {
+    if (parent != desktop) return nullptr;
     parent = nullptr;
   }
   if ((style & WS_CHILD) && !parent) return nullptr;
 
   auto record = std::make_unique<Window>();
-  record->windowClass = &cls->second;
-  record->proc = cls->second.record.lpfnWndProc;
+  record->windowClass = cls;
+  record->proc = cls->record.lpfnWndProc;
   record->style = style & ~WS_VISIBLE;
   record->parent = parent;
   record->id = (style & WS_CHILD) ? HandleValue(menuOrId) : 0;
@@ -89,7 +145,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
   } else {
     record->rect = DefaultTopLevelRect(x, y, std::max(width, 0), std::max(height, 0));
   }
-  const HWND window = MakeHandle<HWND>(s.windows.Add(std::move(record)));
+  const HWND window = MakeHandle<HWND>(Windows().Add(std::move(record)));
   if (!window) return nullptr;
   if (parent) FindWindow(parent)->children.push_back(window);
 
@@ -104,7 +160,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
 
 BOOL DestroyWindow(HWND window) {
   Window* w = FindWindow(window);
-  if (!w || window == State().desktop || w->destroying) return FALSE;
+  if (!w || window == desktop || w->destroying) return FALSE;
   DestroyTree(window);
   return TRUE;
 }
@@ -120,9 +176,8 @@ BOOL IsWindowVisible(HWND window) {
 }
 
 BOOL ShowWindow(HWND window, int command) {
-  SystemState& s = State();
   Window* w = FindWindow(window);
-  if (!w || window == s.desktop) return FALSE;
+  if (!w || window == desktop) return FALSE;
   const BOOL wasVisible = w->visible;
   const bool show = command != SW_HIDE;
   if (show == static_cast<bool>(wasVisible)) return wasVisible;
@@ -132,17 +187,16 @@ BOOL ShowWindow(HWND window, int command) {
     if (w->parent) InvalidateRect(w->parent, &w->rect, TRUE);  // what it covered shows again
     if (w->surface) {
       DropDCs(window);
-      s.screen->DestroySurface(w->surface);
+      Screen()->DestroySurface(w->surface);
       w->surface = 0;
     }
-    if (s.active == window) s.active = nullptr;
-    if (s.focus == window) s.focus = nullptr;
+    WindowHidden(window);
     return wasVisible;
   }
 
   if (!w->parent) {
     display::SurfaceShape shape{BoxOf(w->rect), (w->style & WS_CAPTION) == WS_CAPTION, w->text};
-    w->surface = s.screen->CreateSurface(shape);
+    w->surface = Screen()->CreateSurface(shape);
     if (!w->surface) return wasVisible;
   }
   w->visible = true;
@@ -153,13 +207,12 @@ BOOL ShowWindow(HWND window, int command) {
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
-  SystemState& s = State();
   Window* w = FindWindow(window);
-  if (!w || window == s.desktop) return FALSE;
+  if (!w || window == desktop) return FALSE;
   w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
   if (w->surface) {
     DropDCs(window);
-    s.screen->MoveSurface(w->surface, BoxOf(w->rect));
+    Screen()->MoveSurface(w->surface, BoxOf(w->rect));
   }
   SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   SendMessage(window, WM_SIZE, 0,
@@ -188,7 +241,7 @@ BOOL GetClientRect(HWND window, LPRECT rect) {
   return TRUE;
 }
 
-HWND GetDesktopWindow() { return State().desktop; }
+HWND GetDesktopWindow() { return desktop; }
 
 HWND GetParent(HWND window) {
   Window* w = FindWindow(window);
@@ -200,18 +253,15 @@ DWORD GetWindowStyle(HWND window) {
   return w ? w->style | (w->visible ? WS_VISIBLE : 0) : 0;
 }
 
-HWND GetActiveWindow() { return State().active; }
+HWND GetDlgItem(HWND dialog, int id) {
+  const Window* w = FindWindow(dialog);
+  if (!w) return nullptr;
+  for (HWND c : w->children)
+    if (static_cast<WORD>(FindWindow(c)->id) == static_cast<WORD>(id)) return c;
+  return nullptr;
+}
 
-HWND GetFocus() { return State().focus; }
-
-HWND SetFocus(HWND window) {
-  SystemState& s = State();
-  if (window && (!FindWindow(window) || window == s.desktop)) return nullptr;
-  const HWND previous = s.focus;
-  if (previous == window) return previous;
-  s.focus = window;
-  if (previous && FindWindow(previous))
-    SendMessage(previous, WM_KILLFOCUS, HandleValue(window), 0);
-  if (window && s.focus == window) SendMessage(window, WM_SETFOCUS, HandleValue(previous), 0);
-  return previous;
+int GetDlgCtrlID(HWND control) {
+  const Window* w = FindWindow(control);
+  return w && w->parent ? w->id : 0;
 }

@@ -1,7 +1,7 @@
 // What the dialog manager keeps with a dialog window, and its helpers over the controls.
 #pragma once
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/window_record.h"
 
 namespace kelvo::win {
 

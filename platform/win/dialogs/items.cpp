@@ -1,4 +1,4 @@
-// The controls of a dialog: ids, tab stops, the focus the dialog manager gives, default buttons.
+// The controls of a dialog: tab stops, the focus the dialog manager gives, default buttons.
 #include <algorithm>
 
 #include "platform/win/dialogs/dialog_record.h"
@@ -21,19 +21,6 @@ const std::vector<HWND>* ControlsOf(HWND dialog) {
 LRESULT DialogCode(HWND control) { return SendMessage(control, WM_GETDLGCODE, 0, 0); }
 
 }  // namespace
-
-HWND GetDlgItem(HWND dialog, int id) {
-  const std::vector<HWND>* controls = ControlsOf(dialog);
-  if (!controls) return nullptr;
-  for (HWND c : *controls)
-    if (static_cast<WORD>(FindWindow(c)->id) == static_cast<WORD>(id)) return c;
-  return nullptr;
-}
-
-int GetDlgCtrlID(HWND control) {
-  const Window* w = FindWindow(control);
-  return w && w->parent ? w->id : 0;
-}
 
 namespace kelvo::win {
 

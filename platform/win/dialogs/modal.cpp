@@ -1,6 +1,8 @@
 // Modal dialogs from templates: the window and its controls, WM_INITDIALOG, the modal loop.
 #include <memory>
 
+#include "platform/win/core/input.h"
+#include "platform/win/core/screen.h"
 #include "platform/win/dialogs/dialog_record.h"
 #include "platform/win/dialogs/units.h"
 #include "platform/windef/rect.h"
@@ -62,10 +64,10 @@ int RunModal(HWND dialog, HWND owner) {
       break;
     }
     // Nothing can arrive any more, and whatever the loss brought has been handled.
-    if (State().displayLost && State().queue.empty()) break;
+    if (InputEnded()) break;
     MSG msg;
     if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(State().quitCode);  // for the application's own loop
+      PostQuitMessage(QuitCode());  // for the application's own loop
       break;
     }
     if (!IsDialogMessage(dialog, &msg)) {
@@ -83,7 +85,7 @@ int RunModal(HWND dialog, HWND owner) {
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc,
                    LPARAM initParam) {
   const DLGTEMPLATE* t = FindDialogTemplate(instance, templateName);
-  if (!t || !State().screen) return -1;
+  if (!t || !Screen()) return -1;
   const HWND dialog = CreateDialogWindow(instance, *t, owner, dialogProc, initParam);
   return dialog ? RunModal(dialog, owner) : -1;
 }

@@ -2,12 +2,13 @@
 // line height down.
 #include "platform/win/dialogs/units.h"
 
+#include "platform/win/core/screen.h"
 #include "platform/win/dialogs/dialog_record.h"
 
 namespace kelvo::win {
 
 POINT DialogBaseUnits() {
-  display::Display* screen = State().screen;
+  display::Display* screen = Screen();
   if (!screen) return {0, 0};
   const display::FontMetrics font = screen->SystemFontMetrics();
   return {font.averageWidth, font.height};

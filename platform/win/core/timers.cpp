@@ -1,14 +1,22 @@
-// Mouse capture and timers.
+// Timers: an interval each, due on the display's clock.
 #include <algorithm>
+#include <vector>
 
-#include "platform/win/core/system_state.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/core/timers.h"
+#include "platform/win/core/window_record.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
 
 namespace {
 
-std::int64_t Now() { return State().screen->NowMicroseconds(); }
+std::vector<Timer>& Timers() {
+  static std::vector<Timer> timers;
+  return timers;
+}
+
+std::int64_t Now() { return Screen()->NowMicroseconds(); }
 
 std::int64_t Interval(const Timer& t) { return std::int64_t{std::max(t.milliseconds, 1u)} * 1000; }
 
@@ -19,44 +27,30 @@ constexpr UINT kFirstWindowlessId = 0x100;
 
 }  // namespace
 
-HWND SetCapture(HWND window) {
-  SystemState& s = State();
-  if (!FindWindow(window) || window == s.desktop) return nullptr;
-  const HWND previous = s.capture;
-  s.capture = window;
-  return previous;
-}
-
-BOOL ReleaseCapture() {
-  State().capture = nullptr;
-  return TRUE;
-}
-
-HWND GetCapture() { return State().capture; }
-
 UINT SetTimer(HWND window, UINT id, UINT milliseconds, TIMERPROC proc) {
-  SystemState& s = State();
-  if (!s.screen || (window && (!FindWindow(window) || window == s.desktop || id == 0))) return 0;
+  std::vector<Timer>& timers = Timers();
+  if (!Screen() || (window && (!FindWindow(window) || window == GetDesktopWindow() || id == 0)))
+    return 0;
   if (!window) {
     // A new id no other windowless timer has.
     id = kFirstWindowlessId;
-    while (std::any_of(s.timers.begin(), s.timers.end(),
+    while (std::any_of(timers.begin(), timers.end(),
                        [&](const Timer& t) { return !t.window && t.id == id; }))
       ++id;
   }
   Timer timer{window, id, milliseconds, proc, 0};
   timer.due = Now() + Interval(timer);
-  auto same = std::find_if(s.timers.begin(), s.timers.end(),
+  auto same = std::find_if(timers.begin(), timers.end(),
                            [&](const Timer& t) { return t.window == window && t.id == id; });
-  if (same != s.timers.end())
+  if (same != timers.end())
     *same = timer;
   else
-    s.timers.push_back(timer);
+    timers.push_back(timer);
   return id;
 }
 
 BOOL KillTimer(HWND window, UINT id) {
-  return std::erase_if(State().timers,
+  return std::erase_if(Timers(),
                        [&](const Timer& t) { return t.window == window && t.id == id; }) > 0;
 }
 
@@ -64,7 +58,7 @@ namespace kelvo::win {
 
 Timer* DueTimer(HWND within) {
   const std::int64_t now = Now();
-  for (Timer& t : State().timers)
+  for (Timer& t : Timers())
     if (t.due <= now && InTree(t, within)) return &t;
   return nullptr;
 }
@@ -73,14 +67,14 @@ void RestartTimer(Timer& timer) { timer.due = Now() + Interval(timer); }
 
 int MillisecondsToNextTimer(HWND within) {
   std::int64_t next = -1;
-  for (const Timer& t : State().timers)
+  for (const Timer& t : Timers())
     if (InTree(t, within) && (next < 0 || t.due < next)) next = t.due;
   if (next < 0) return -1;
   return static_cast<int>((std::max<std::int64_t>(next - Now(), 0) + 999) / 1000);
 }
 
 bool CallTimerProc(const MSG& msg) {
-  for (const Timer& t : State().timers)
+  for (const Timer& t : Timers())
     if (t.window == msg.hwnd && t.id == msg.wParam && t.proc) {
       t.proc(msg.hwnd, WM_TIMER, t.id, msg.time);
       return true;
@@ -89,7 +83,9 @@ bool CallTimerProc(const MSG& msg) {
 }
 
 void ForgetTimersOf(HWND window) {
-  std::erase_if(State().timers, [&](const Timer& t) { return t.window == window; });
+  std::erase_if(Timers(), [&](const Timer& t) { return t.window == window; });
 }
+
+void ForgetTimers() { Timers().clear(); }
 
 }  // namespace kelvo::win

@@ -1,0 +1,14 @@
+// The display the window system runs on: set at the start, null once it has stopped.
+#pragma once
+
+#include "platform/display/display.h"
+
+namespace kelvo::win {
+
+display::Display* Screen();
+
+// The core's start and stop; the predefined classes are registered by the caller.
+void StartCore(display::Display& screen);
+void StopCore();
+
+}  // namespace kelvo::win

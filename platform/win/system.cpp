@@ -1,0 +1,17 @@
+#include "platform/win/system.h"
+
+#include "platform/win/controls/controls.h"
+#include "platform/win/core/screen.h"
+#include "platform/win/dialogs/dialogs.h"
+
+namespace kelvo::win {
+
+void StartSystem(display::Display& screen) {
+  StartCore(screen);
+  RegisterControlClasses();
+  RegisterDialogClass();
+}
+
+void StopSystem() { StopCore(); }
+
+}  // namespace kelvo::win
