@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-#include "platform/win/core/window_record.h"
+#include <windows.h>
+
+#include "platform/win/core/control_state.h"
 
 namespace kelvo::win {
 
@@ -19,6 +21,7 @@ struct EditState : WindowExtra {
   int scroll = 0;  // pixels of text scrolled out on the left (ES_AUTOHSCROLL)
   bool focused = false;
   bool selecting = false;  // the mouse is dragging a selection
+  bool replacing = false;  // the box is setting its own text
 
   int Start() const { return anchor < caret ? anchor : caret; }
   int End() const { return anchor < caret ? caret : anchor; }

@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/gdi/wingdi.h"
-#include "platform/win/core/screen.h"
+#include "platform/win/controls/colours.h"
 #include "platform/win/controls/edit.h"
-#include "platform/win/core/system_colours.h"
+#include "platform/win/controls/text_ruler.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
@@ -17,23 +16,18 @@ namespace {
 constexpr int kBorder = 1;  // drawn inside the box when it has WS_BORDER
 constexpr int kMargin = 1;  // between the border and the first character, room for the caret
 
-const std::string& TextOf(HWND edit) { return FindWindow(edit)->text; }
-
-int Width(std::string_view text) { return text.empty() ? 0 : Screen()->TextWidth(text); }
-
-int WidthTo(HWND edit, int index) {
-  return Width(std::string_view(TextOf(edit)).substr(0, static_cast<std::size_t>(index)));
+int WidthTo(const TextRuler& ruler, std::string_view text, int index) {
+  return ruler.Width(text.substr(0, static_cast<std::size_t>(index)));
 }
 
-int LineHeight() { return Screen()->SystemFontMetrics().height; }
-
 // The strip that holds the text, client coordinates.
-RECT TextArea(HWND edit) {
+RECT TextArea(HWND edit, const TextRuler& ruler) {
   RECT r;
   GetClientRect(edit, &r);
   const int border = (GetWindowStyle(edit) & WS_BORDER) ? kBorder : 0;
-  const int top = std::max((r.bottom - LineHeight()) / 2, 0);
-  return {border + kMargin, top, r.right - border, top + LineHeight()};
+  const int height = ruler.LineHeight();
+  const int top = std::max((r.bottom - height) / 2, 0);
+  return {border + kMargin, top, r.right - border, top + height};
 }
 
 void Fill(HDC dc, const RECT& r, COLORREF colour) {
@@ -58,25 +52,30 @@ void DrawBorder(HDC dc, HWND edit) {
 namespace kelvo::win {
 
 bool FitsWidth(HWND edit, std::string_view text) {
-  const RECT area = TextArea(edit);
-  return Width(text) <= area.right - area.left;
+  const TextRuler ruler(edit);
+  const RECT area = TextArea(edit, ruler);
+  return ruler.Width(text) <= area.right - area.left;
 }
 
 int IndexAt(HWND edit, int x) {
   const EditState* e = EditOf(edit);
-  const int target = x - TextArea(edit).left + (e ? e->scroll : 0);
-  const int length = static_cast<int>(TextOf(edit).size());
+  const TextRuler ruler(edit);
+  const std::string text = TextOf(edit);
+  const int target = x - TextArea(edit, ruler).left + (e ? e->scroll : 0);
+  const int length = static_cast<int>(text.size());
   int best = 0;
   for (int i = 1; i <= length; ++i)
-    if (std::abs(WidthTo(edit, i) - target) < std::abs(WidthTo(edit, best) - target)) best = i;
+    if (std::abs(WidthTo(ruler, text, i) - target) < std::abs(WidthTo(ruler, text, best) - target))
+      best = i;
   return best;
 }
 
 void KeepCaretVisible(HWND edit) {
   EditState* e = EditOf(edit);
   if (!e || !(GetWindowStyle(edit) & ES_AUTOHSCROLL)) return;
-  const RECT area = TextArea(edit);
-  const int caretX = WidthTo(edit, e->caret);
+  const TextRuler ruler(edit);
+  const RECT area = TextArea(edit, ruler);
+  const int caretX = WidthTo(ruler, TextOf(edit), e->caret);
   const int room = std::max(area.right - area.left - 1, 0);
   e->scroll = std::clamp(e->scroll, std::max(caretX - room, 0), caretX);
 }
@@ -91,18 +90,19 @@ void PaintEdit(HWND edit) {
     FillRect(dc, &client, ControlBrush(edit, dc, CTLCOLOR_EDIT));
     if (!IsWindowEnabled(edit)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const std::string& text = TextOf(edit);
-    const RECT area = TextArea(edit);
+    const TextRuler ruler(dc);
+    const std::string text = TextOf(edit);
+    const RECT area = TextArea(edit, ruler);
     const int x = area.left - e->scroll;
     TextOut(dc, x, area.top, text.c_str(), static_cast<int>(text.size()));
     if (e->focused && e->Start() != e->End()) {
-      const int from = x + WidthTo(edit, e->Start());
-      Fill(dc, {from, area.top, x + WidthTo(edit, e->End()), area.bottom},
+      const int from = x + WidthTo(ruler, text, e->Start());
+      Fill(dc, {from, area.top, x + WidthTo(ruler, text, e->End()), area.bottom},
            GetSysColor(COLOR_HIGHLIGHT));
       SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
       TextOut(dc, from, area.top, text.c_str() + e->Start(), e->End() - e->Start());
     } else if (e->focused) {
-      const int at = x + WidthTo(edit, e->caret) - 1;  // in the gap before the next character
+      const int at = x + WidthTo(ruler, text, e->caret) - 1;  // in the gap before the next character
       Fill(dc, {at, area.top, at + 1, area.bottom}, GetSysColor(COLOR_WINDOWTEXT));
     }
     if (GetWindowStyle(edit) & WS_BORDER) DrawBorder(dc, edit);

@@ -66,7 +66,7 @@ EditState* EditOf(HWND edit) { return ControlStateOf<EditState>(edit); }
 
 LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    FindWindow(edit)->control = std::make_unique<EditState>();
+    *ControlStateSlot(edit) = std::make_unique<EditState>();
     return 0;
   }
   EditState* e = EditOf(edit);
@@ -74,7 +74,9 @@ LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: PaintEdit(edit); return 0;
     case WM_ERASEBKGND: return 1;  // the paint fills the background
-    case WM_SETTEXT: TextWasSet(edit); return TRUE;
+    case WM_SETTEXT:
+      if (!e->replacing) TextWasSet(edit);
+      return TRUE;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETFOCUS: Focus(edit, *e, true); return 0;
     case WM_KILLFOCUS: Focus(edit, *e, false); return 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win/controls/edit.h"
+#include "platform/win/controls/text_ruler.h"
 #include "platform/win/controls/test_hooks.h"
 
 using namespace kelvo;
@@ -57,7 +58,7 @@ void NotifyParent(HWND edit, WORD code) {
 void ReplaceSelection(HWND edit, std::string_view insert, bool typed) {
   EditState* e = EditOf(edit);
   if (!e) return;
-  const std::string& text = FindWindow(edit)->text;
+  const std::string text = TextOf(edit);
   const auto start = static_cast<std::size_t>(e->Start());
   const auto end = static_cast<std::size_t>(e->End());
   if (start == end && insert.empty()) return;
@@ -74,7 +75,9 @@ void ReplaceSelection(HWND edit, std::string_view insert, bool typed) {
     NotifyParent(edit, EN_MAXTEXT);
     return;
   }
-  FindWindow(edit)->text = std::move(next);
+  e->replacing = true;
+  SetWindowText(edit, next.c_str());
+  e->replacing = false;
   e->anchor = e->caret = static_cast<int>(start + insert.size());
   Changed(edit);
 }

@@ -2,7 +2,9 @@
 // The control never moves its own thumb: its parent does, answering WM_HSCROLL.
 #pragma once
 
-#include "platform/win/core/window_record.h"
+#include <windows.h>
+
+#include "platform/win/core/control_state.h"
 
 namespace kelvo::win {
 

@@ -1,9 +1,7 @@
 // A scroll bar in the classic look: a grey shaft in a black frame, raised arrow boxes with black
 // triangles at both ends, a raised thumb; a held arrow is drawn pushed in, a held page area dark.
-#include "platform/gdi/wingdi.h"
+#include "platform/win/controls/colours.h"
 #include "platform/win/controls/scroll_bar.h"
-#include "platform/win/core/system_colours.h"
-#include "platform/windef/rect.h"
 
 using namespace kelvo;
 using namespace kelvo::win;

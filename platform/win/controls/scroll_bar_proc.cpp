@@ -100,7 +100,7 @@ ScrollBarState* ScrollBarOf(HWND window) { return ControlStateOf<ScrollBarState>
 
 LRESULT ScrollBarWindowProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    FindWindow(bar)->control = std::make_unique<ScrollBarState>();
+    *ControlStateSlot(bar) = std::make_unique<ScrollBarState>();
     return 0;
   }
   ScrollBarState* s = ScrollBarOf(bar);

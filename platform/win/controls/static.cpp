@@ -2,20 +2,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gdi/wingdi.h"
-#include "platform/win/core/screen.h"
+#include "platform/win/controls/colours.h"
 #include "platform/win/controls/static.h"
-#include "platform/win/core/system_colours.h"
+#include "platform/win/controls/text_ruler.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
 
 namespace {
 
-int Width(std::string_view text) { return text.empty() ? 0 : Screen()->TextWidth(text); }
-
 // The text in lines no wider than `width` where the words allow; a longer word stands alone.
-std::vector<std::string_view> WrapLines(std::string_view text, int width) {
+std::vector<std::string_view> WrapLines(const TextRuler& ruler, std::string_view text, int width) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -24,7 +21,7 @@ std::vector<std::string_view> WrapLines(std::string_view text, int width) {
     for (std::size_t next = end; next < text.size();) {
       std::size_t after = text.find(' ', next + 1);
       if (after == std::string_view::npos) after = text.size();
-      if (Width(text.substr(start, after - start)) > width) break;
+      if (ruler.Width(text.substr(start, after - start)) > width) break;
       end = next = after;
     }
     lines.push_back(text.substr(start, end - start));
@@ -42,9 +39,11 @@ void Paint(HWND window) {
     FillRect(dc, &client, ControlBrush(window, dc, CTLCOLOR_STATIC));
     if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const int lineHeight = Screen()->SystemFontMetrics().height;
+    const TextRuler ruler(dc);
+    const int lineHeight = ruler.LineHeight();
+    const std::string text = TextOf(window);
     int y = 0;
-    for (std::string_view line : WrapLines(FindWindow(window)->text, client.right)) {
+    for (std::string_view line : WrapLines(ruler, text, client.right)) {
       TextOut(dc, 0, y, line.data(), static_cast<int>(line.size()));
       y += lineHeight;
     }

@@ -1,7 +1,7 @@
 // The STATIC control: left-aligned text, wrapped at word boundaries (SS_LEFT).
 #pragma once
 
-#include "platform/win/core/window_record.h"
+#include <windows.h>
 
 namespace kelvo::win {
 

@@ -39,11 +39,4 @@ LRESULT DefaultControlColours(HDC dc, int type) {
   return HandleValue(GetStockObject(shaft ? LTGRAY_BRUSH : WHITE_BRUSH));
 }
 
-HBRUSH ControlBrush(HWND control, HDC dc, int type) {
-  LRESULT answer = SendMessage(GetParent(control), WM_CTLCOLOR, HandleValue(dc),
-                               MAKELPARAM(HandleValue(control), static_cast<WORD>(type)));
-  if (!answer) answer = DefaultControlColours(dc, type);
-  return MakeHandle<HBRUSH>(static_cast<WORD>(answer));
-}
-
 }  // namespace kelvo::win

@@ -1,0 +1,12 @@
+// The colours a control paints in, as its parent chooses them.
+#pragma once
+
+#include <windows.h>
+
+namespace kelvo::win {
+
+// Asks the control's parent for the colours of `dc` and the brush of the background; the
+// default window procedure answers for a parent that does not.
+HBRUSH ControlBrush(HWND control, HDC dc, int type);
+
+}  // namespace kelvo::win
