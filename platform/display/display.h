@@ -65,7 +65,7 @@ struct Event {
 
   EventType type;
   SurfaceId surface;
-  int virtualKey = 0;  // Windows virtual-key code
+  int virtualKey = 0;  // a VK_ code of platform/windef/virtual_keys.h
   bool repeat = false;
   std::string text;
   MouseButton button = MouseButton::Left;

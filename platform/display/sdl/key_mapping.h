@@ -5,7 +5,7 @@
 
 namespace display::sdl {
 
-// The Windows virtual-key code of a key; 0 for a key that has none.
+// The virtual-key code (platform/windef/virtual_keys.h) of a key; 0 for a key that has none.
 int VirtualKeyOf(const SDL_Keysym& key);
 
 // The Modifier bits of SDL's keyboard modifier state.

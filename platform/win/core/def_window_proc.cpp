@@ -29,7 +29,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOR:
       return DefaultControlColours(MakeHandle<HDC>(wParam), static_cast<int>(HIWORD(lParam)));
     case WM_SYSKEYDOWN:  // Alt+F4 closes the top-level window, whichever window has the focus
-      if (wParam == VK_F1 + 3) PostMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (wParam == VK_F4) PostMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) PostMessage(window, WM_CLOSE, 0, 0);
