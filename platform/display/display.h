@@ -57,7 +57,6 @@ enum class EventType {
   CloseRequest,  // the window manager's close button
   Exposed,       // the surface's pixels must be shown again
   DisplayLost,   // the connection to the screen is gone
-  TerminationRequest,  // the program is asked to end (SIGTERM, SIGINT, SIGHUP)
 };
 
 struct Event {
@@ -104,6 +103,8 @@ class Display {
   virtual bool PollEvent(Event& event) = 0;
   // Waits until an event is pending or `milliseconds` have passed (-1: no limit).
   virtual void WaitEvent(int milliseconds) = 0;
+  // From now on a wait ends as soon as the file `descriptor` is readable; -1: no such file.
+  virtual void WakeWhenReadable(int descriptor) = 0;
   // Microseconds between two refreshes of the screen.
   virtual int RefreshMicroseconds() const = 0;
   // A monotonic clock in microseconds; the headless backend's advances only when told to.

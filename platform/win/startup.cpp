@@ -7,13 +7,15 @@
 #include "platform/win/windows.h"
 
 int main(int argc, char** argv) {
+  // First made and last gone: a signal during start or end is still a request.
+  kelvo::win::TerminationSignals signals;
   std::string error;
   std::unique_ptr<display::Display> screen = display::OpenSdlDisplay(error);
   if (!screen) {
     std::fprintf(stderr, "kelvo: cannot open the display: %s\n", error.c_str());
     return 2;
   }
-  kelvo::win::StartSystem(*screen);
+  kelvo::win::StartSystem(*screen, &signals);
   const HINSTANCE instance = LoadModule(&ProgramModule);
 
   // The command line as the system hands it over: the arguments after the program's name.

@@ -6,8 +6,8 @@
 
 namespace kelvo::win {
 
-void StartSystem(display::Display& screen) {
-  StartCore(screen);
+void StartSystem(display::Display& screen, TerminationSignals* signals) {
+  StartCore(screen, signals);
   RegisterControlClasses();
   RegisterDialogClass();
 }

@@ -1,5 +1,6 @@
 #include "platform/display/sdl/sdl_display.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -259,25 +260,33 @@ TEST_F(SdlDisplayTest, WaitEventKeepsTheEventForTheNextPoll) {
   EXPECT_EQ(keys[0].virtualKey, 'X');
 }
 
-// Handled on another thread, the signal cuts short no system call of the waiting one: only the
-// wake-up pipe can end its wait.
-TEST_F(SdlDisplayTest, ASignalEndsAWaitWithoutLimitAsATerminationRequest) {
+// Written on another thread, the wake file alone can end the waiting one's wait.
+TEST_F(SdlDisplayTest, AReadableWakeFileEndsAWaitWithoutLimit) {
   ASSERT_NE(FullScreen(), 0);
   Drain(std::chrono::milliseconds(100));
+  int wake[2];
+  ASSERT_EQ(pipe(wake), 0);
+  screen->WakeWhenReadable(wake[0]);
   const auto start = Clock::now();
-  std::thread sender([] {
+  std::thread writer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    raise(SIGTERM);
+    const char byte = 0;
+    EXPECT_EQ(write(wake[1], &byte, 1), 1);
   });
-  std::vector<Event> requests;
-  while (requests.empty() && Clock::now() - start < std::chrono::seconds(5)) {
+  const auto readable = [&] {
+    pollfd p{wake[0], POLLIN, 0};
+    return poll(&p, 1, 0) == 1;
+  };
+  while (!readable() && Clock::now() - start < std::chrono::seconds(5)) {
     screen->WaitEvent(5000);
-    for (Event e; screen->PollEvent(e);)
-      if (e.type == EventType::TerminationRequest) requests.push_back(e);
+    for (Event e; screen->PollEvent(e);) {
+    }
   }
   const auto waited = Clock::now() - start;
-  sender.join();
-  EXPECT_EQ(requests.size(), 1u);
+  writer.join();
+  screen->WakeWhenReadable(-1);
+  close(wake[0]);
+  close(wake[1]);
   EXPECT_LT(waited, std::chrono::seconds(1));
 }
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <vector>
 
 #include <windows.h>
@@ -23,12 +24,12 @@ class WindowSystem : public HeadlessSystem {
  protected:
   WindowSystem() {
     seen.clear();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = RecordingProc;
-    wc.lpszClassName = "Recorder";
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    RegisterClass(&wc);
+    recorder.lpfnWndProc = RecordingProc;
+    recorder.lpszClassName = "Recorder";
+    recorder.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    RegisterClass(&recorder);
   }
+  WNDCLASS recorder{};
   HWND Popup(bool show = true) {
     HWND w = CreateWindow("Recorder", "popup", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr);
     if (show) ShowWindow(w, SW_SHOW);
@@ -261,16 +262,20 @@ TEST_F(WindowSystem, LosingTheDisplayAsksEveryWindowToClose) {
   EXPECT_FALSE(IsWindow(w));
 }
 
-TEST_F(WindowSystem, ATerminationRequestQuietlyAsksEveryWindowToClose) {
+TEST_F(WindowSystem, ATerminationSignalQuietlyAsksEveryWindowToClose) {
+  kelvo::win::TerminationSignals signals;
+  kelvo::win::StartSystem(screen, &signals);
+  RegisterClass(&recorder);
   HWND first = Popup();
   HWND second = Popup();
-  screen.PushEvent(display::Event{EventType::TerminationRequest});
+  std::raise(SIGTERM);
   testing::internal::CaptureStderr();
   Delivered();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(IsWindow(first));
   EXPECT_FALSE(IsWindow(second));
   EXPECT_TRUE(IsWindow(GetDesktopWindow()));
+  kelvo::win::StartSystem(screen);
 }
 
 }  // namespace

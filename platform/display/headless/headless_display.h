@@ -24,6 +24,7 @@ class HeadlessDisplay final : public Display {
   void Present(SurfaceId id, const Box& area) override;
   bool PollEvent(Event& event) override;
   void WaitEvent(int milliseconds) override;
+  void WakeWhenReadable(int) override {}  // its waits never block
   int RefreshMicroseconds() const override { return 16667; }
   std::int64_t NowMicroseconds() const override { return now_; }
   void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }

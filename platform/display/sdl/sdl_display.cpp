@@ -1,5 +1,7 @@
 #include "platform/display/sdl/sdl_display.h"
 
+#include <poll.h>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +14,6 @@
 #include "platform/display/sdl/message_box.h"
 #include "platform/display/sdl/surface_window.h"
 #include "platform/display/sdl/system_font.h"
-#include "platform/display/sdl/termination_signals.h"
 #include "platform/display/sdl/x11_link.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -31,6 +32,11 @@ constexpr int kAssumedRefreshHertz = 60;
 constexpr int kSdlWaitMilliseconds = 100;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
+bool Readable(int descriptor) {
+  pollfd p{descriptor, POLLIN, 0};
+  return descriptor >= 0 && poll(&p, 1, 0) == 1;
+}
+
 bool Covers(const Box& frame, int width, int height) {
   return frame.x <= 0 && frame.y <= 0 && frame.x + frame.width >= width &&
          frame.y + frame.height >= height;
@@ -38,10 +44,8 @@ bool Covers(const Box& frame, int width, int height) {
 
 class SdlDisplay final : public Display {
  public:
-  SdlDisplay(int width, int height, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver,
-             std::unique_ptr<sdl::TerminationSignals> signals)
-      : signals_(std::move(signals)),
-        width_(width),
+  SdlDisplay(int width, int height, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver)
+      : width_(width),
         height_(height),
         refreshMicroseconds_(static_cast<int>(kMicrosecondsPerSecond / refreshHertz)),
         clockStart_(SDL_GetPerformanceCounter()),
@@ -105,10 +109,6 @@ class SdlDisplay final : public Display {
 
   bool PollEvent(Event& event) override {
     for (;;) {
-      if (signals_->Take()) {
-        event = Event{EventType::TerminationRequest};
-        return true;
-      }
       if (x11_.Lost()) {
         if (lostReported_) return false;
         lostReported_ = true;
@@ -126,19 +126,21 @@ class SdlDisplay final : public Display {
     }
   }
 
-  // Waits on the X connection itself, and on the signals' pipe: SDL's own wait would wake
+  // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
   // itself through a second connection, whose breaking Xlib answers with exit.
   void WaitEvent(int milliseconds) override {
-    if (x11_.Lost() || signals_->Pending()) return;
+    if (x11_.Lost() || Readable(wakeDescriptor_)) return;
     SDL_PumpEvents();
     if (x11_.Lost() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     if (x11_.Attached())
-      x11_.AwaitInput(milliseconds, signals_->WakeDescriptor());
+      x11_.AwaitInput(milliseconds, wakeDescriptor_);
     else if (milliseconds < 0 || milliseconds > kSdlWaitMilliseconds)
       SDL_WaitEventTimeout(nullptr, kSdlWaitMilliseconds);
     else
       SDL_WaitEventTimeout(nullptr, milliseconds);
   }
+
+  void WakeWhenReadable(int descriptor) override { wakeDescriptor_ = descriptor; }
 
   int RefreshMicroseconds() const override { return refreshMicroseconds_; }
 
@@ -193,8 +195,6 @@ class SdlDisplay final : public Display {
     if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
   }
 
-  // First made and last gone: a signal during start or end is still a request.
-  const std::unique_ptr<sdl::TerminationSignals> signals_;
   const int width_;
   const int height_;
   const int refreshMicroseconds_;
@@ -207,6 +207,7 @@ class SdlDisplay final : public Display {
   sdl::SystemFont font_;
   bool cursorVisible_ = true;
   bool lostReported_ = false;
+  int wakeDescriptor_ = -1;
 };
 
 std::string NoScreenError() {
@@ -234,7 +235,6 @@ std::unique_ptr<SurfaceWindow> HandedOverWindow(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
-  auto signals = std::make_unique<sdl::TerminationSignals>();
   // A write to a dead X server must report the lost connection, not end the process.
   std::signal(SIGPIPE, SIG_IGN);
   // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
@@ -264,8 +264,7 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   }
   if (handedOver) SDL_GetWindowSize(handedOver->Window(), &mode.w, &mode.h);
   const int hertz = mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshHertz;
-  return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver),
-                                      std::move(signals));
+  return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver));
 }
 
 }  // namespace display

@@ -15,6 +15,7 @@ using namespace kelvo::win;
 namespace {
 
 bool displayLost = false;
+TerminationSignals* termination = nullptr;
 
 // The deepest visible, enabled window under a point given in surface coordinates. Of siblings
 // that overlap, the one made first is on top, as in a dialog template.
@@ -140,6 +141,7 @@ bool RouteInput(const QueuedMessage& queued, MSG& msg) {
 }
 
 void PumpDisplayEvents() {
+  if (termination && termination->Take()) CloseEveryTopLevelWindow();
   display::Event e;
   while (Screen()->PollEvent(e)) {
     switch (e.type) {
@@ -160,7 +162,6 @@ void PumpDisplayEvents() {
         break;
       case display::EventType::Exposed: Exposed(e); break;
       case display::EventType::DisplayLost: DisplayLost(); break;
-      case display::EventType::TerminationRequest: CloseEveryTopLevelWindow(); break;
     }
   }
 }
@@ -168,5 +169,10 @@ void PumpDisplayEvents() {
 bool InputEnded() { return displayLost && QueueEmpty(); }
 
 void ForgetDisplayLoss() { displayLost = false; }
+
+void ListenForTermination(TerminationSignals* signals) {
+  termination = signals;
+  Screen()->WakeWhenReadable(signals ? signals->WakeDescriptor() : -1);
+}
 
 }  // namespace kelvo::win

@@ -18,15 +18,17 @@ display::Display* screen = nullptr;
 
 display::Display* Screen() { return screen; }
 
-void StartCore(display::Display& display) {
+void StartCore(display::Display& display, TerminationSignals* signals) {
   StopCore();
   screen = &display;
   gdi::UseDisplay(&display);
   MakeDesktop(display.ScreenWidth(), display.ScreenHeight());
   StartRefreshClock();
+  ListenForTermination(signals);
 }
 
 void StopCore() {
+  if (screen) ListenForTermination(nullptr);
   DropDCs(nullptr);
   ForgetWindows();
   RestoreCursor();

@@ -1,4 +1,4 @@
-#include "platform/display/sdl/termination_signals.h"
+#include "platform/win/core/termination_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-namespace display::sdl {
+namespace kelvo::win {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool TerminationSignals::Take() {
   return true;
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::win

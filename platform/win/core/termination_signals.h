@@ -1,6 +1,6 @@
-// SIGTERM, SIGINT and SIGHUP as a request to end, which the display reports as an event. The
-// handler only notes the signal and writes a byte to a pipe that the display's wait watches, so
-// that a blocking wait wakes at once. A signal that the program was started with ignored stays
+// SIGTERM, SIGINT and SIGHUP as a request to end, which the window system turns into close
+// requests. The handler only notes the signal and writes a byte to a pipe that the display's
+// wait watches, so that a blocking wait wakes at once. A signal that the program was started with ignored stays
 // ignored (nohup), and each signal has its usual effect again once it has been asked for, so a
 // second one still ends a program that is stuck.
 #pragma once
@@ -9,7 +9,7 @@
 
 #include <iterator>
 
-namespace display::sdl {
+namespace kelvo::win {
 
 // One at a time in a process: the signals are the process's.
 class TerminationSignals {
@@ -32,4 +32,4 @@ class TerminationSignals {
   bool installed_[std::size(kSignals)] = {};
 };
 
-}  // namespace display::sdl
+}  // namespace kelvo::win

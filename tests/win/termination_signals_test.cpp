@@ -1,4 +1,4 @@
-#include "platform/display/sdl/termination_signals.h"
+#include "platform/win/core/termination_signals.h"
 
 #include <poll.h>
 
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace display::sdl {
+namespace kelvo::win {
 namespace {
 
 bool Readable(int fd) {
@@ -81,4 +81,4 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGT
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
-}  // namespace display::sdl
+}  // namespace kelvo::win
