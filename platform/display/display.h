@@ -1,6 +1,12 @@
-// The one narrow interface between the window system and a screen. A backend owns the real
-// windows ("surfaces"), their pixels, the input, the cursor, text rasterising and the refresh.
-// Only the window system and the drawing layer talk to it.
+// The one narrow interface between the window system and a screen, in four parts: the screen
+// and its surfaces, the event stream and its clock, the desktop's services, the system font.
+// A backend implements all four as one `Display`; backends.h lists them by name. Only the
+// window system and the drawing layer (which needs the font alone) talk to it.
+//
+// What each backend does with every part:
+//   sdl       real X windows through SDL2, X input, the X connection's loss, TrueType text
+//   headless  pixels in memory and a record of presents, scripted input, a clock that moves only
+//             when waited on, scripted message-box answers, block glyphs of a fixed size
 #pragma once
 
 #include <cstdint>
@@ -82,9 +88,11 @@ struct FontMetrics {
 enum class BoxButtons { Ok, YesNo };
 enum class BoxAnswer { Ok, Yes, No };
 
-class Display {
+// Surfaces are the real windows; a top-level window of the window system is drawn on one.
+// sdl: an X window each (or the window handed over in XSCREENSAVER_WINDOW); headless: memory.
+class Screen {
  public:
-  virtual ~Display() = default;
+  virtual ~Screen() = default;
 
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
@@ -98,6 +106,13 @@ class Display {
   virtual PixelBuffer Pixels(SurfaceId id) = 0;
   // Shows the given part of the backing pixels on the screen.
   virtual void Present(SurfaceId id, const Box& area) = 0;
+};
+
+// Input in the one key vocabulary, the refresh and a clock. sdl: X's events and SDL's
+// performance counter; headless: a script of events and a clock that moves by the time waited.
+class EventStream {
+ public:
+  virtual ~EventStream() = default;
 
   // Takes the next input event without waiting.
   virtual bool PollEvent(Event& event) = 0;
@@ -107,15 +122,28 @@ class Display {
   virtual void WakeWhenReadable(int descriptor) = 0;
   // Microseconds between two refreshes of the screen.
   virtual int RefreshMicroseconds() const = 0;
-  // A monotonic clock in microseconds; the headless backend's advances only when told to.
+  // A monotonic clock in microseconds.
   virtual std::int64_t NowMicroseconds() const = 0;
+};
+
+// The cursor, message boxes and the bell. sdl: X's cursor, SDL's message box, X's bell;
+// headless: a record of each.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
 
   virtual void SetCursorVisible(bool visible) = 0;
   virtual void CursorPosition(int& x, int& y) const = 0;  // screen coordinates
-
   virtual BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
                                    BoxButtons buttons) = 0;
   virtual void Beep() = 0;
+};
+
+// Text in the system font. sdl: a TrueType font found by fontconfig; headless: a block per
+// character, HeadlessDisplay::kCharWidth wide.
+class FontRenderer {
+ public:
+  virtual ~FontRenderer() = default;
 
   virtual FontMetrics SystemFontMetrics() = 0;
   virtual int TextWidth(std::string_view text) = 0;
@@ -123,5 +151,7 @@ class Display {
   virtual void DrawText(const PixelBuffer& target, const Box& clip, int x, int y,
                         std::string_view text, std::uint32_t rgb) = 0;
 };
+
+class Display : public Screen, public EventStream, public Desktop, public FontRenderer {};
 
 }  // namespace display

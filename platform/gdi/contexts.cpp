@@ -86,6 +86,6 @@ RECT TakeTouchedArea(HDC dc) {
 
 BOOL DeleteSurfaceDC(HDC dc) { return DestroyContext(dc, Kind::SurfaceDC); }
 
-void UseDisplay(display::Display* screen) { State().screen = screen; }
+void UseDisplay(display::FontRenderer* font) { State().font = font; }
 
 }  // namespace gdi

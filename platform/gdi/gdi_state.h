@@ -91,7 +91,7 @@ struct GdiState {
   std::array<Object*, kStockCount> stock{};  // by GetStockObject number
   Bitmap* defaultBitmap = nullptr;           // what a new memory context holds
   BitmapPool pool;
-  display::Display* screen = nullptr;
+  display::FontRenderer* font = nullptr;
   int failSurfaceDCs = 0;
   int failMemoryDCs = 0;
   int failObjects = 0;

@@ -16,7 +16,7 @@ RECT TakeTouchedArea(HDC dc);
 // Deletes a context made by CreateSurfaceDC.
 BOOL DeleteSurfaceDC(HDC dc);
 
-// The display that rasterises text; null (the start) makes the text calls fail.
-void UseDisplay(display::Display* screen);
+// The display's font, which rasterises text; null (the start) makes the text calls fail.
+void UseDisplay(display::FontRenderer* font);
 
 }  // namespace gdi

@@ -42,35 +42,35 @@ int SetBkMode(HDC dc, int mode) {
 // The display draws only inside the text's own box, so the touched area is that box.
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
   DeviceContext* context = FindDC(dc);
-  display::Display* screen = State().screen;
-  if (!context || !screen || !ValidText(text, count)) return FALSE;
+  display::FontRenderer* font = State().font;
+  if (!context || !font || !ValidText(text, count)) return FALSE;
   const std::string_view line = TextOf(text, count);
   const std::int64_t left = context->TargetX(x);
   const std::int64_t top = context->TargetY(y);
-  const Area box{left, top, left + screen->TextWidth(line),
-                 top + screen->SystemFontMetrics().height};
+  const Area box{left, top, left + font->TextWidth(line),
+                 top + font->SystemFontMetrics().height};
   const Area visible = Intersect(box, context->clip);
   if (visible.Empty()) return TRUE;
   if (context->bkMode == OPAQUE)
     for (std::int64_t row = visible.top; row < visible.bottom; ++row)
       PaintRow(*context, row, visible.left, visible.right, CopyInk(PixelOf(context->bkColour)));
-  screen->DrawText(context->target, BoxOf(visible), static_cast<int>(left),
+  font->DrawText(context->target, BoxOf(visible), static_cast<int>(left),
                    static_cast<int>(top), line, PixelOf(context->textColour));
   context->Touch(visible);
   return TRUE;
 }
 
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size) {
-  display::Display* screen = State().screen;
-  if (!FindDC(dc) || !screen || !size || !ValidText(text, count)) return FALSE;
-  *size = {screen->TextWidth(TextOf(text, count)), screen->SystemFontMetrics().height};
+  display::FontRenderer* font = State().font;
+  if (!FindDC(dc) || !font || !size || !ValidText(text, count)) return FALSE;
+  *size = {font->TextWidth(TextOf(text, count)), font->SystemFontMetrics().height};
   return TRUE;
 }
 
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics) {
-  display::Display* screen = State().screen;
-  if (!FindDC(dc) || !screen || !metrics) return FALSE;
-  const display::FontMetrics font = screen->SystemFontMetrics();
-  *metrics = {font.height, font.ascent, font.height - font.ascent, 0, 0, font.averageWidth};
+  display::FontRenderer* font = State().font;
+  if (!FindDC(dc) || !font || !metrics) return FALSE;
+  const display::FontMetrics m = font->SystemFontMetrics();
+  *metrics = {m.height, m.ascent, m.height - m.ascent, 0, 0, m.averageWidth};
   return TRUE;
 }
