@@ -1,8 +1,11 @@
-// The program's start: open the screen, load the module, hand the command line to WinMain.
+// The program's start: listen for termination signals, open the display backend that
+// KELVO_DISPLAY names (sdl when it names none), start the window system on it, load the
+// module and hand the command line to WinMain.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
-#include "platform/display/sdl/sdl_display.h"
+#include "platform/display/backends.h"
 #include "platform/win/system.h"
 #include "platform/win/windows.h"
 
@@ -10,7 +13,8 @@ int main(int argc, char** argv) {
   // First made and last gone: a signal during start or end is still a request.
   kelvo::win::TerminationSignals signals;
   std::string error;
-  std::unique_ptr<display::Display> screen = display::OpenSdlDisplay(error);
+  const char* backend = std::getenv("KELVO_DISPLAY");
+  std::unique_ptr<display::Display> screen = display::OpenDisplay(backend ? backend : "", error);
   if (!screen) {
     std::fprintf(stderr, "kelvo: cannot open the display: %s\n", error.c_str());
     return 2;

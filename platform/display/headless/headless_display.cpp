@@ -6,6 +6,12 @@ namespace display {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
+std::unique_ptr<Display> OpenHeadlessDisplay(std::string&) {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  return std::make_unique<HeadlessDisplay>(kWidth, kHeight);
+}
+
 SurfaceId HeadlessDisplay::CreateSurface(const SurfaceShape& shape) {
   Surface surface{shape, {}};
   surface.pixels.assign(static_cast<std::size_t>(std::max(shape.frame.width, 0)) *

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,5 +82,8 @@ class HeadlessDisplay final : public Display {
   std::vector<Box> presented_;
   std::vector<SurfaceShape> created_;
 };
+
+// A headless screen of a fixed size for the program itself: nothing is shown and nobody types.
+std::unique_ptr<Display> OpenHeadlessDisplay(std::string& error);
 
 }  // namespace display
