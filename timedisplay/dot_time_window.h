@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "shell/screen_saver_window.h"
+#include "saver/screen_saver_window.h"
 #include "timedisplay/dot_grid.h"
 #include "timedisplay/projection.h"
 
