@@ -7,6 +7,8 @@
 
 namespace {
 
+using dottime::MakeSettingsTransfer;
+using dottime::TSettings;
 using TProbe = TProbed<TSettingsDialog>;
 
 // One row of the dialog, as the tests walk it.

@@ -43,7 +43,7 @@ class TimeDisplay : public HeadlessSystem {
 
   // What the window reads when it is built.
   static void Store(const char* moveSpeed, const char* angle, const char* rotateSpeed) {
-    WriteSettingsTexts(moveSpeed, angle, rotateSpeed);
+    dottime::WriteSettingsTexts({moveSpeed, angle, rotateSpeed});
   }
 
   // The application in saver mode with its window shown, as Run leaves it before its loop.
