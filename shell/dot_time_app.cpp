@@ -21,7 +21,7 @@ TDotTimeApp::TDotTimeApp(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance
 TDotTimeApp::~TDotTimeApp() = default;
 
 void TDotTimeApp::InitSaverWindow() {
-  SaverWindow = new (std::nothrow) TDotTimeWindow(nullptr, "ScreenSaver.OWLSample");
+  SaverWindow = new (std::nothrow) TDotTimeWindow(nullptr, dottime::kSaverWindowName);
 }
 
 void TDotTimeApp::InitConfigDialog() {

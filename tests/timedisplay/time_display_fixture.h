@@ -26,7 +26,7 @@ class TTimeDisplayApp : public TApplication {
  public:
   using TApplication::TApplication;
   void InitMainWindow() override {
-    MainWindow = new (std::nothrow) TDotTimeWindow(nullptr, "ScreenSaver.OWLSample");
+    MainWindow = new (std::nothrow) TDotTimeWindow(nullptr, dottime::kSaverWindowName);
   }
 };
 
@@ -48,7 +48,7 @@ class TimeDisplay : public HeadlessSystem {
 
   // The application in saver mode with its window shown, as Run leaves it before its loop.
   TDotTimeWindow& Start() {
-    app = std::make_unique<TTimeDisplayApp>("ScreenSaver.OWLSample", instance, nullptr, "", SW_SHOWNORMAL);
+    app = std::make_unique<TTimeDisplayApp>(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL);
     app->InitInstance();
     window = static_cast<TDotTimeWindow*>(app->MainWindow);
     Yield();
