@@ -54,7 +54,7 @@ void BM_AnimateFrame(benchmark::State& state) {
   display::HeadlessDisplay screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   kelvo::win::StartSystem(screen);
   {
-    TDotTimeApp app("ScreenSaver.OWLSample", LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL);
+    TDotTimeApp app(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL);
     app.InitInstance();
     TDotTimeWindow* window = static_cast<TDotTimeWindow*>(app.SaverWindow);
     window->AnimateFrame();

@@ -2,10 +2,11 @@
 #include <windows.h>
 
 #include "resources/configure_dialog.h"
+#include "resources/dialog_name.h"
 #include "resources/module_names.h"
 
 namespace {
-constexpr MODULEDIALOG kDialogs[] = {{"CONFIGUREDIALOG", &ConfigureDialogTemplate}};
+constexpr MODULEDIALOG kDialogs[] = {{dottime::kConfigureDialogName, &ConfigureDialogTemplate}};
 }
 
 const MODULEDEFINITION ProgramModule = {KELVO_MODULE_NAME, KELVO_MODULE_DESCRIPTION, kDialogs};

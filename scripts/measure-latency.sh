@@ -12,7 +12,7 @@ median() { sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
 for _ in $(seq "$runs"); do
   start=$(now_us)
   start_kelvo
-  until xdotool search --onlyvisible --name '^ScreenSaver.OWLSample$' >/dev/null 2>&1; do :; done
+  until xdotool search --onlyvisible --name "^$SAVER_WINDOW\$" >/dev/null 2>&1; do :; done
   shown=$(now_us)
   sleep 0.3
   pressed=$(now_us)

@@ -8,7 +8,7 @@ start_xvfb 1280x720
 
 xdotool mousemove 1279 719
 start_kelvo
-wait_window ScreenSaver.OWLSample >/dev/null || fail "no saver window"
+wait_window "$SAVER_WINDOW" >/dev/null || fail "no saver window"
 sleep 1.5
 screenshot "$out/saver.png"
 xdotool key Escape

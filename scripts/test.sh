@@ -34,8 +34,6 @@ run_tests build-release
 build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
 run_tests build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
-if [[ -x tests/fuzz/run_fuzzers.sh ]]; then
-  tests/fuzz/run_fuzzers.sh build-fuzz 20
-fi
+tests/fuzz/run_fuzzers.sh build-fuzz 20
 
 echo "kelvo tests: $passed passed, 0 failed"

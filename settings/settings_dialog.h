@@ -1,5 +1,5 @@
-// The settings dialog: three rows of an edit box and a scroll bar kept in step, filled from and
-// read back into a TSettingsTransfer.
+// The settings dialog: a row per setting of an edit box and a scroll bar kept in step, filled
+// from and read back into a TSettingsTransfer.
 #pragma once
 
 #include <cstddef>
@@ -27,9 +27,18 @@ static_assert(offsetof(TSettingsTransfer, AngleData) == 24);
 static_assert(offsetof(TSettingsTransfer, RotateSpeedText) == 30);
 static_assert(offsetof(TSettingsTransfer, RotateSpeedData) == 39);
 
+static_assert(sizeof(TSettingsTransfer) == dottime::kSettingCount * (9 + sizeof(TScrollBarData)),
+              "a text and a TScrollBarData per row of the settings table");
+
+namespace dottime {
+
 // The record as the dialog opens on these values: each row's range, the value as its thumb's
 // position and the value in decimal as its text.
 TSettingsTransfer MakeSettingsTransfer(const TSettings& settings);
+// The record's texts, a row each, as the store takes them.
+TSettingTexts SettingTextsOf(const TSettingsTransfer& transfer);
+
+}  // namespace dottime
 
 class TSettingsDialog : public TDialog {
  public:

@@ -1,38 +1,15 @@
 #include "settings/settings_store.h"
 
-#include "platform/profile/winprofile.h"
+#include <windows.h>
 
+namespace dottime {
 namespace {
 
 constexpr const char* kFile = "CONTROL.INI";
 constexpr const char* kSection = "Screen Saver.Kelvo";
-constexpr const char* kMoveSpeed = "MoveSpeed";
-constexpr const char* kAngle = "Angle";
-constexpr const char* kRotateSpeed = "RotateSpeed";
 
-struct KeyRead {
-  const char* key;
-  std::int16_t TSettings::*field;
-  std::int16_t defaultValue;
-};
-
-constexpr KeyRead kSaverReads[] = {
-    {kRotateSpeed, &TSettings::RotateSpeed, 5},
-    {kMoveSpeed, &TSettings::MoveSpeed, 3},
-    {kAngle, &TSettings::Angle, 40},
-};
-constexpr KeyRead kDialogReads[] = {
-    {kMoveSpeed, &TSettings::MoveSpeed, 5},
-    {kAngle, &TSettings::Angle, 40},
-    {kRotateSpeed, &TSettings::RotateSpeed, 5},
-};
-
-template <std::size_t N>
-TSettings ReadInOrder(const KeyRead (&reads)[N]) {
-  TSettings settings{};
-  for (const KeyRead& read : reads)
-    settings.*read.field = static_cast<std::int16_t>(GetPrivateProfileInt(kSection, read.key, read.defaultValue, kFile));
-  return settings;
+void Read(TSettings& settings, const TSettingRow& row, std::int16_t defaultValue) {
+  settings.*row.Value = static_cast<std::int16_t>(GetPrivateProfileInt(kSection, row.Key, defaultValue, kFile));
 }
 
 // A missing text is stored as an empty one: a null value would remove the key.
@@ -40,13 +17,24 @@ const char* TextOrEmpty(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-TSettings ReadSaverSettings() { return ReadInOrder(kSaverReads); }
-
-TSettings ReadDialogSettings() { return ReadInOrder(kDialogReads); }
-
-void WriteSettingsTexts(const char* moveSpeed, const char* angle, const char* rotateSpeed) {
-  // A failed write is not the program's to report; the profile service has said why on stderr.
-  WritePrivateProfileString(kSection, kMoveSpeed, TextOrEmpty(moveSpeed), kFile);
-  WritePrivateProfileString(kSection, kAngle, TextOrEmpty(angle), kFile);
-  WritePrivateProfileString(kSection, kRotateSpeed, TextOrEmpty(rotateSpeed), kFile);
+TSettings ReadSaverSettings() {
+  TSettings settings{};
+  for (std::size_t rank = 0; rank < kSettingCount; ++rank)
+    for (const TSettingRow& row : kSettingRows)
+      if (row.SaverReadRank == static_cast<int>(rank)) Read(settings, row, row.SaverDefault);
+  return settings;
 }
+
+TSettings ReadDialogSettings() {
+  TSettings settings{};
+  for (const TSettingRow& row : kSettingRows) Read(settings, row, row.DialogDefault);
+  return settings;
+}
+
+void WriteSettingsTexts(const TSettingTexts& texts) {
+  // A failed write is not the program's to report; the profile service has said why on stderr.
+  for (std::size_t i = 0; i < kSettingCount; ++i)
+    WritePrivateProfileString(kSection, kSettingRows[i].Key, TextOrEmpty(texts[i]), kFile);
+}
+
+}  // namespace dottime

@@ -1,17 +1,21 @@
-// The three values that tune the time display, as CONTROL.INI keeps them between runs.
+// The settings as CONTROL.INI keeps them between runs: the time display window's reads, the
+// configure run's reads and its writes.
 #pragma once
 
-#include <cstdint>
+#include <array>
 
-struct TSettings {
-  std::int16_t MoveSpeed;
-  std::int16_t Angle;
-  std::int16_t RotateSpeed;
-};
+#include "settings/settings_table.h"
 
-// The time display window's reads: RotateSpeed (5), MoveSpeed (3), Angle (40), in that order.
+namespace dottime {
+
+// The texts to store, a row each, in the table's order.
+using TSettingTexts = std::array<const char*, kSettingCount>;
+
+// Each key with the window's default, in the window's order of reads.
 TSettings ReadSaverSettings();
-// The configure run's reads: MoveSpeed (5), Angle (40), RotateSpeed (5), in that order.
+// Each key with the dialog's default, in the table's order.
 TSettings ReadDialogSettings();
-// Stores the edit boxes' texts exactly as given, in the order MoveSpeed, Angle, RotateSpeed.
-void WriteSettingsTexts(const char* moveSpeed, const char* angle, const char* rotateSpeed);
+// Stores the edit boxes' texts exactly as given, in the table's order.
+void WriteSettingsTexts(const TSettingTexts& texts);
+
+}  // namespace dottime

@@ -1,5 +1,6 @@
 #include "shell/dot_time_app.h"
 
+#include "resources/dialog_name.h"
 #include "settings/settings_dialog.h"
 #include "timedisplay/dot_time_window.h"
 
@@ -20,21 +21,21 @@ TDotTimeApp::TDotTimeApp(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance
 TDotTimeApp::~TDotTimeApp() = default;
 
 void TDotTimeApp::InitSaverWindow() {
-  SaverWindow = new (std::nothrow) TDotTimeWindow(nullptr, "ScreenSaver.OWLSample");
+  SaverWindow = new (std::nothrow) TDotTimeWindow(nullptr, dottime::kSaverWindowName);
 }
 
 void TDotTimeApp::InitConfigDialog() {
-  ConfigDialog = new (std::nothrow) TSettingsDialog(nullptr, "CONFIGUREDIALOG");
+  ConfigDialog = new (std::nothrow) TSettingsDialog(nullptr, dottime::kConfigureDialogName);
 }
 
 // The record outlives the dialog object, which the class library deletes when the run ends.
 void TDotTimeApp::ConfigureRun() {
-  TSettingsTransfer transfer = MakeSettingsTransfer(ReadDialogSettings());
+  TSettingsTransfer transfer = dottime::MakeSettingsTransfer(dottime::ReadDialogSettings());
   InitConfigDialog();
   if (ConfigDialog) {
     ConfigDialog->TransferBuffer = &transfer;
     if (ExecDialog(ConfigDialog) == IDOK)
-      WriteSettingsTexts(transfer.MoveSpeedText, transfer.AngleText, transfer.RotateSpeedText);
+      dottime::WriteSettingsTexts(dottime::SettingTextsOf(transfer));
   }
   PostQuitMessage(1);
 }

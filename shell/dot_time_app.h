@@ -2,7 +2,7 @@
 // either mode.
 #pragma once
 
-#include "shell/screen_saver_app.h"
+#include "saver/screen_saver_app.h"
 
 class TDotTimeApp : public TScreenSaverApp {
  public:

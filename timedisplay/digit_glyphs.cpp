@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace dottime {
+
 namespace {
 
 // Row by row, the digits 0 to 9 side by side, one blank between them; '#' is lit.
@@ -46,3 +48,5 @@ constexpr std::array<std::uint8_t, kDigitCount * kGlyphSize> FromPicture() {
 }  // namespace
 
 constinit const std::array<std::uint8_t, kDigitCount * kGlyphSize> DigitGlyphs = FromPicture();
+
+}  // namespace dottime

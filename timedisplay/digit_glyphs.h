@@ -5,9 +5,13 @@
 #include <array>
 #include <cstdint>
 
+namespace dottime {
+
 constexpr int kGlyphRows = 10;
 constexpr int kGlyphColumns = 6;
 constexpr int kDigitCount = 10;
 constexpr int kGlyphSize = kGlyphRows * kGlyphColumns;
 
 extern const std::array<std::uint8_t, kDigitCount * kGlyphSize> DigitGlyphs;
+
+}  // namespace dottime

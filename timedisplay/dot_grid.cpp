@@ -6,6 +6,8 @@
 #include "timedisplay/digit_glyphs.h"
 #include "timedisplay/int16_math.h"
 
+namespace dottime {
+
 namespace {
 
 // First grid column of each digit: hour tens and units, minutes, seconds.
@@ -15,8 +17,8 @@ constexpr int kColonRows[] = {2, 3, 6, 7};
 
 // Tens and units by signed 16-bit division; the field is kept where two digits can show it.
 void Split(int field, int* digits) {
-  const dottime::Int16 value = dottime::Wrap16(std::clamp(field, 0, 99));
-  digits[0] = dottime::Div(value, 10);
+  const Int16 value = Wrap16(std::clamp(field, 0, 99));
+  digits[0] = Div(value, 10);
   digits[1] = value % 10;
 }
 
@@ -35,3 +37,5 @@ void WriteTimeToGrid(TDotGrid& grid, int hours, int minutes, int seconds) {
   for (int column : kColonColumns)
     for (int row : kColonRows) grid[static_cast<std::size_t>(row * kGridColumns + column)] = 1;
 }
+
+}  // namespace dottime

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace dottime {
+
 constexpr int kGridRows = 10;
 constexpr int kGridColumns = 40;
 constexpr int kGridCells = kGridRows * kGridColumns;
@@ -15,3 +17,5 @@ using TDotGrid = std::array<std::uint8_t, kGridCells>;
 // Fields are hours 0 to 23, minutes and seconds 0 to 59 (60 for a leap second); values outside
 // 0 to 99 are brought to the nearest end so that every digit has a glyph.
 void WriteTimeToGrid(TDotGrid& grid, int hours, int minutes, int seconds);
+
+}  // namespace dottime

@@ -1,6 +1,5 @@
 #include "timedisplay/dot_time_window.h"
 
-#include "platform/crt/crt.h"
 #include "settings/settings_store.h"
 #include "timedisplay/bounce.h"
 #include "timedisplay/frame_constants.h"
@@ -29,7 +28,7 @@ void TDotTimeWindow::GetWindowClass(WNDCLASS& wndClass) {
   wndClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
-LPCSTR TDotTimeWindow::GetClassName() { return "ScreenSaver.OWLSample"; }
+LPCSTR TDotTimeWindow::GetClassName() { return kSaverWindowName; }
 
 void TDotTimeWindow::BuildDotGrid(const std::tm* localTime) {
   if (localTime) WriteTimeToGrid(DotGrid, localTime->tm_hour, localTime->tm_min, localTime->tm_sec);
@@ -64,8 +63,8 @@ void TDotTimeWindow::ClearAroundReadout(HDC offscreen, Int16 heightBase) {
 }
 
 void TDotTimeWindow::ReadTime() {
-  TimeValue = crt::time(nullptr);
-  LocalTime = crt::localtime(&TimeValue);
+  TimeValue = std::time(nullptr);
+  LocalTime = std::localtime(&TimeValue);
   BuildDotGrid(LocalTime);
 }
 

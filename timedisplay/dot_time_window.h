@@ -5,9 +5,17 @@
 #include <cstdint>
 #include <ctime>
 
-#include "shell/screen_saver_window.h"
+#include "saver/screen_saver_window.h"
 #include "timedisplay/dot_grid.h"
 #include "timedisplay/projection.h"
+
+namespace dottime {
+
+// The time display window's class name, which it also bears as its title; the application goes
+// by it too.
+inline constexpr char kSaverWindowName[] = "ScreenSaver.OWLSample";
+
+}  // namespace dottime
 
 class TDotTimeWindow : public TScreenSaverWindow {
  public:
@@ -26,7 +34,7 @@ class TDotTimeWindow : public TScreenSaverWindow {
   std::int16_t RotateSpeed = 0;  // degrees per frame
   std::int16_t Angle = 0;        // tilt in degrees
   double TurnAngle = 0.0;        // radians, growing without bound
-  TDotGrid DotGrid{};
+  dottime::TDotGrid DotGrid{};
   std::tm* LocalTime = nullptr;  // the library's storage, overwritten by its next call
   // Full width: a 32-bit copy would show a wrong time of day from 2038 on.
   std::time_t TimeValue = 0;

@@ -1,5 +1,7 @@
 #include "timedisplay/frame_objects.h"
 
+namespace dottime {
+
 bool TFrameObjects::OpenContexts() {
   ScreenDC = GetDC(Window);
   if (ScreenDC) OffscreenDC = CreateCompatibleDC(ScreenDC);
@@ -33,3 +35,5 @@ TFrameObjects::~TFrameObjects() {
   if (Pen) DeleteObject(Pen);
   if (ScreenDC) ReleaseDC(Window, ScreenDC);
 }
+
+}  // namespace dottime

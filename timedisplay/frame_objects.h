@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace dottime {
+
 class TFrameObjects {
  public:
   explicit TFrameObjects(HWND window) : Window(window) {}
@@ -34,3 +36,5 @@ class TFrameObjects {
   HGDIOBJ PreviousBrush = nullptr;
   HGDIOBJ PreviousPen = nullptr;
 };
+
+}  // namespace dottime

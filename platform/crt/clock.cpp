@@ -1,8 +1,12 @@
+// The stoppable clock: a program that links kelvo_fixed_clock has its calls of the C library's
+// time and localtime routed through here by the linker.
 #include <optional>
 
 #include "platform/crt/crt.h"
 
-namespace crt {
+extern "C" std::time_t __real_time(std::time_t* out);
+extern "C" std::tm* __real_localtime(const std::time_t* value);
+
 namespace {
 
 struct FixedClock {
@@ -14,23 +18,22 @@ std::tm latest;
 
 }  // namespace
 
-std::time_t time(std::time_t* out) {
-  const std::time_t now = fixed ? fixed->value : std::time(nullptr);
-  if (out) *out = now;
-  return now;
+extern "C" std::time_t __wrap_time(std::time_t* out) {
+  if (!fixed) return __real_time(out);
+  if (out) *out = fixed->value;
+  return fixed->value;
 }
 
-std::tm* localtime(const std::time_t* value) {
-  if (!value) return nullptr;
-  if (fixed) {
-    latest = std::tm{};
-    latest.tm_hour = fixed->hour;
-    latest.tm_min = fixed->minute;
-    latest.tm_sec = fixed->second;
-    return &latest;
-  }
-  return localtime_r(value, &latest);
+extern "C" std::tm* __wrap_localtime(const std::time_t* value) {
+  if (!fixed || !value) return __real_localtime(value);
+  latest = std::tm{};
+  latest.tm_hour = fixed->hour;
+  latest.tm_min = fixed->minute;
+  latest.tm_sec = fixed->second;
+  return &latest;
 }
+
+namespace crt {
 
 void FixClock(std::time_t value, int hour, int minute, int second) {
   fixed = FixedClock{value, hour, minute, second};

@@ -13,7 +13,7 @@ screenshot "$WORK/root.png"
 yellow=$(colour_count "$WORK/root.png" 1024x768+0+0 FFFF64)
 grey=$(colour_count "$WORK/root.png" 1024x768+0+0 505050)
 ((yellow > 500 && grey > 150)) || fail "no readout on the root window ($yellow yellow, $grey grey pixels)"
-xdotool search --name '^ScreenSaver.OWLSample$' >/dev/null 2>&1 && fail "the saver opened a window of its own"
+xdotool search --name "^$SAVER_WINDOW\$" >/dev/null 2>&1 && fail "the saver opened a window of its own"
 
 kill -TERM "$KELVO_PID"
 wait_exit 1

@@ -8,7 +8,7 @@ start_xvfb 1920x1080
 saver_starts() {  # ARG...: the saver's window appears and covers the screen
   start_kelvo "$@"
   local window
-  window=$(wait_window ScreenSaver.OWLSample) || fail "no saver window for '$*'"
+  window=$(wait_window "$SAVER_WINDOW") || fail "no saver window for '$*'"
   [[ "$(geometry "$window")" == "0 0 1920 1080" ]] || fail "saver window of '$*' is $(geometry "$window")"
 }
 
@@ -54,7 +54,7 @@ for line in "/c" "-cxyz"; do
   fi
   wait_exit 5
   [[ "$EXIT_CODE" == 1 ]] || fail "'$line' ended with $EXIT_CODE, expected 1"
-  xdotool search --name '^ScreenSaver.OWLSample$' >/dev/null 2>&1 && fail "'$line' showed a saver window"
+  xdotool search --name "^$SAVER_WINDOW\$" >/dev/null 2>&1 && fail "'$line' showed a saver window"
 done
 
 echo "saver shell: all cases passed"

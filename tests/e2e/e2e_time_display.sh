@@ -18,7 +18,7 @@ check_size() {  # WIDTH HEIGHT
   start_xvfb "${width}x${height}"
   xdotool mousemove 10 10
   start_kelvo
-  wait_window ScreenSaver.OWLSample >/dev/null || fail "$width x $height: no saver window"
+  wait_window "$SAVER_WINDOW" >/dev/null || fail "$width x $height: no saver window"
   sleep 1
   screenshot "$shots/first.png"
   sleep 0.4

@@ -3,6 +3,7 @@
 set -euo pipefail
 
 KELVO=${1:?usage: $0 path/to/kelvo}
+SAVER_WINDOW=ScreenSaver.OWLSample  # the saver window's title, timedisplay/dot_time_window.h's kSaverWindowName
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=""

@@ -10,7 +10,7 @@ now_ms() { date +%s%3N; }
 # start_saver ARG...: the saver, its window up and drawing.
 start_saver() {
   start_kelvo "$@"
-  wait_window ScreenSaver.OWLSample >/dev/null || fail "no saver window: $(cat "$WORK/stderr")"
+  wait_window "$SAVER_WINDOW" >/dev/null || fail "no saver window: $(cat "$WORK/stderr")"
   sleep 0.5
 }
 

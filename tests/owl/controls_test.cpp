@@ -4,6 +4,7 @@
 #include <owl/edit.h>
 #include <owl/scrollba.h>
 
+#include "resources/dialog_name.h"
 #include "tests/owl/dialog_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ class Controls : public DialogFixture {
   void Run(std::function<void(TProbeDialog&, TEdit&, TScrollBar&)> script) {
     TEdit* edit = nullptr;
     TScrollBar* bar = nullptr;
-    auto* dialog = new (std::nothrow) TProbeDialog("CONFIGUREDIALOG", [&](TProbeDialog& d) {
+    auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog& d) {
       script(d, *edit, *bar);
       d.Click(IDCANCEL);
     });

@@ -5,6 +5,7 @@
 #include <owl/scrollba.h>
 #include <owl/window.h>
 
+#include "resources/dialog_name.h"
 #include "tests/owl/dialog_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ class DialogEnding : public DialogFixture, public ::testing::WithParamInterface<
 TEST_P(DialogEnding, TheRunAttachesTheWindowEndsWithItsCodeAndDeletesTheObject) {
   bool deleted = false;
   HWND window = nullptr;
-  auto* dialog = new (std::nothrow) TProbeDialog("CONFIGUREDIALOG", [&](TProbeDialog& d) {
+  auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog& d) {
     window = d.HWindow;
     EXPECT_EQ(TWindowsObject::FromHandle(d.HWindow), &d);
     EXPECT_EQ(TextOf(d.HWindow), "Kelvo Setting");
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogFixture, EscapeAndEnterFromTheKeyboardReachCancelAndOk) {
   for (auto [key, result] : {std::pair{VK_ESCAPE, IDCANCEL}, std::pair{VK_RETURN, IDOK}}) {
-    auto* dialog = new (std::nothrow) TProbeDialog("CONFIGUREDIALOG", nullptr);
+    auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, nullptr);
     Key(key);
     Key(key, 0, true);
     EXPECT_EQ(app.ExecDialog(dialog), result) << key;
@@ -69,7 +70,7 @@ static_assert(sizeof(Record) == 24);
 class DialogTransfer : public DialogFixture {
  protected:
   TProbeDialog* Make(TProbeDialog::Script script) {
-    auto* dialog = new (std::nothrow) TProbeDialog("CONFIGUREDIALOG", std::move(script));
+    auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, std::move(script));
     new (std::nothrow) TEdit(dialog, 101, 9);
     new (std::nothrow) TScrollBar(dialog, 102);
     new (std::nothrow) TWindow(dialog, "not a control: no transfer");
@@ -127,7 +128,7 @@ TEST_F(DialogFixture, ATemplateThatCannotBeFoundIsReportedAsMinusFive) {
 TEST_F(DialogFixture, AControlObjectThatCannotBeMadeRejectsTheDialogAsMinusSix) {
   bool deleted = false;
   bool ran = false;
-  auto* dialog = new (std::nothrow) TProbeDialog("CONFIGUREDIALOG", [&](TProbeDialog&) { ran = true; }, &deleted);
+  auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; }, &deleted);
   owl::FailAllocation(1);
   EXPECT_EQ(new (std::nothrow) TEdit(dialog, 101, 9), nullptr);
   EXPECT_EQ(app.ExecDialog(dialog), IDCANCEL);
@@ -139,7 +140,7 @@ TEST_F(DialogFixture, AControlObjectThatCannotBeMadeRejectsTheDialogAsMinusSix) 
 
 TEST_F(DialogFixture, ABadStatusIsReportedAndTheDialogNotRun) {
   bool ran = false;
-  auto* dialog = new (std::nothrow) TProbeDialog("CONFIGUREDIALOG", [&](TProbeDialog&) { ran = true; });
+  auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; });
   dialog->Status = EM_INVALIDMODULE;
   EXPECT_EQ(app.ExecDialog(dialog), IDCANCEL);
   EXPECT_FALSE(ran);

@@ -7,6 +7,7 @@
 #include "shell/dot_time_app.h"
 #include "tests/profile/profile_sandbox.h"
 #include "tests/support/headless_system.h"
+#include "timedisplay/dot_time_window.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ConfigureRun : public HeadlessSystem {
 
   // Runs the program in configure mode on `module` and returns its exit code.
   int RunProgram(const MODULEDEFINITION& module = ProgramModule) {
-    TDotTimeApp app("ScreenSaver.OWLSample", LoadModule(&module), nullptr, "/c", SW_SHOWNORMAL);
+    TDotTimeApp app(dottime::kSaverWindowName, LoadModule(&module), nullptr, "/c", SW_SHOWNORMAL);
     app.Run();
     return app.Status;
   }

@@ -7,6 +7,9 @@
 
 namespace {
 
+using dottime::ReadDialogSettings;
+using dottime::ReadSaverSettings;
+using dottime::WriteSettingsTexts;
 using kelvo::testing::ProfileCall;
 using kelvo::testing::RecordedProfileCalls;
 
@@ -31,7 +34,7 @@ TEST_F(SettingsAccessOrder, DialogReadsMoveSpeedAngleRotateSpeed) {
 }
 
 TEST_F(SettingsAccessOrder, WritesMoveSpeedAngleRotateSpeed) {
-  WriteSettingsTexts("1", "2", "3");
+  WriteSettingsTexts({"1", "2", "3"});
   EXPECT_EQ(RecordedProfileCalls(), (std::vector{Write("MoveSpeed", "1"), Write("Angle", "2"), Write("RotateSpeed", "3")}));
 }
 

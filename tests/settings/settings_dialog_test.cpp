@@ -2,11 +2,14 @@
 #include <cstring>
 #include <string>
 
+#include "resources/dialog_name.h"
 #include "settings/settings_dialog.h"
 #include "tests/owl/dialog_fixture.h"
 
 namespace {
 
+using dottime::MakeSettingsTransfer;
+using dottime::TSettings;
 using TProbe = TProbed<TSettingsDialog>;
 
 // One row of the dialog, as the tests walk it.
@@ -30,7 +33,7 @@ class SettingsDialog : public DialogFixture {
   // record is left in `transfer`.
   int Open(TSettings values, TProbe::Script script) {
     transfer = MakeSettingsTransfer(values);
-    auto* dialog = new (std::nothrow) TProbe("CONFIGUREDIALOG", std::move(script));
+    auto* dialog = new (std::nothrow) TProbe(dottime::kConfigureDialogName, std::move(script));
     dialog->TransferBuffer = &transfer;
     return app.ExecDialog(dialog);
   }

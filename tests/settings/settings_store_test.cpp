@@ -6,6 +6,8 @@
 
 #include "tests/profile/profile_sandbox.h"
 
+namespace dottime {
+
 // Beside TSettings, where the test framework looks for them.
 static bool operator==(const TSettings& a, const TSettings& b) {
   return a.MoveSpeed == b.MoveSpeed && a.Angle == b.Angle && a.RotateSpeed == b.RotateSpeed;
@@ -14,8 +16,11 @@ static void PrintTo(const TSettings& s, std::ostream* out) {
   *out << "{MoveSpeed " << s.MoveSpeed << ", Angle " << s.Angle << ", RotateSpeed " << s.RotateSpeed << "}";
 }
 
+}  // namespace dottime
+
 namespace {
 
+using namespace dottime;
 using kelvo::testing::ProfileSandbox;
 
 constexpr const char* kFile = "CONTROL.INI";
@@ -41,7 +46,7 @@ TEST_F(SettingsStore, StoredValuesAreUsedUnclamped) {
 }
 
 TEST_F(SettingsStore, OkOnAnEmptyStoreCreatesTheSectionInOrder) {
-  WriteSettingsTexts("5", "40", "5");
+  WriteSettingsTexts({"5", "40", "5"});
   EXPECT_EQ(sandbox.Get(kFile), "[Screen Saver.Kelvo]\nMoveSpeed=5\nAngle=40\nRotateSpeed=5\n");
   EXPECT_EQ(ReadSaverSettings(), (TSettings{5, 40, 5}));
 }
@@ -49,18 +54,18 @@ TEST_F(SettingsStore, OkOnAnEmptyStoreCreatesTheSectionInOrder) {
 TEST_F(SettingsStore, TextsAreStoredExactlyAndOtherContentSurvives) {
   const std::string before = "[Other]\na=1\n[Screen Saver.Kelvo]\nMoveSpeed=3\nPasswordProtected=1\n";
   sandbox.Put(kFile, before);
-  WriteSettingsTexts("abc", "-7", "");
+  WriteSettingsTexts({"abc", "-7", ""});
   EXPECT_EQ(sandbox.Get(kFile),
             "[Other]\na=1\n[Screen Saver.Kelvo]\nMoveSpeed=abc\nPasswordProtected=1\nAngle=-7\nRotateSpeed=\n");
   EXPECT_EQ(ReadSaverSettings(), (TSettings{0, -7, 0}));
 
-  WriteSettingsTexts("25", "90", "30");
+  WriteSettingsTexts({"25", "90", "30"});
   EXPECT_EQ(ReadDialogSettings(), (TSettings{25, 90, 30}));
   EXPECT_EQ(ReadSaverSettings(), (TSettings{25, 90, 30}));
 }
 
 TEST_F(SettingsStore, MissingTextIsStoredEmptyNotRemoved) {
-  WriteSettingsTexts("1", nullptr, "2");
+  WriteSettingsTexts({"1", nullptr, "2"});
   EXPECT_EQ(sandbox.Get(kFile), "[Screen Saver.Kelvo]\nMoveSpeed=1\nAngle=\nRotateSpeed=2\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/dot_time_app.h"
 #include "tests/support/headless_system.h"
+#include "timedisplay/dot_time_window.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct CommandLine {
 class ModeSelection : public SaverShell, public ::testing::WithParamInterface<CommandLine> {};
 
 TEST_P(ModeSelection, FirstTwoCharactersChooseTheMode) {
-  TDotTimeApp app("ScreenSaver.OWLSample", instance, nullptr, GetParam().text, SW_SHOWNORMAL);
+  TDotTimeApp app(dottime::kSaverWindowName, instance, nullptr, GetParam().text, SW_SHOWNORMAL);
   EXPECT_EQ(app.ConfigureMode, GetParam().configure ? 1 : 0);
   if (GetParam().configure) {
     EXPECT_EQ(app.MainWindow, nullptr);
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ModeSelection,
                                            CommandLine{"", false}));
 
 TEST_F(SaverShell, AMissingCommandLineIsEmpty) {
-  TDotTimeApp app("ScreenSaver.OWLSample", instance, nullptr, nullptr, SW_SHOWNORMAL);
+  TDotTimeApp app(dottime::kSaverWindowName, instance, nullptr, nullptr, SW_SHOWNORMAL);
   EXPECT_EQ(app.lpCmdLine, "");
   EXPECT_EQ(app.ConfigureMode, 0);
 }
@@ -61,7 +62,7 @@ TEST_F(SaverShell, AMissingCommandLineIsEmpty) {
 // A saver window made and shown as Run makes it, with the cursor resting at (100, 200).
 class SaverWindow : public SaverShell {
  protected:
-  SaverWindow() : app("ScreenSaver.OWLSample", instance, nullptr, "", SW_SHOWNORMAL) {
+  SaverWindow() : app(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL) {
     screen.SetCursorPosition(100, 200);
     app.InitInstance();
     window = app.MainWindow ? app.MainWindow->HWindow : nullptr;
@@ -84,7 +85,7 @@ TEST_F(SaverWindow, CoversTheScreenAndHidesTheCursor) {
   EXPECT_FALSE(screen.CursorVisible());
   WNDCLASS wc;
   ASSERT_TRUE(GetClassInfo(instance, "_OWLScreenSaverClass", &wc) ||
-              GetClassInfo(instance, "ScreenSaver.OWLSample", &wc));
+              GetClassInfo(instance, dottime::kSaverWindowName, &wc));
   EXPECT_EQ(wc.style, CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS);
   EXPECT_EQ(wc.hIcon, nullptr);
 }
@@ -233,7 +234,7 @@ TEST_F(SaverShell, NoSaverWindowObjectEndsWithMinusThreeAfterTheErrorBox) {
   owl::FailAllocation(1);
   EXPECT_EQ(WinMain(instance, nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL), -3);
   ASSERT_EQ(screen.MessageBoxes().size(), 1u);
-  EXPECT_EQ(screen.MessageBoxes()[0].title, "ScreenSaver.OWLSample");
+  EXPECT_EQ(screen.MessageBoxes()[0].title, dottime::kSaverWindowName);
   EXPECT_EQ(screen.MessageBoxes()[0].text, "Error received: error code = -3\nOK to proceed ?");
   EXPECT_EQ(screen.MessageBoxes()[0].buttons, display::BoxButtons::YesNo);
   EXPECT_EQ(CursorCount(), 0);

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace dottime;
+
 std::uint8_t At(int digit, int row, int column) {
   return DigitGlyphs[static_cast<std::size_t>(digit * kGlyphSize + row * kGlyphColumns + column)];
 }

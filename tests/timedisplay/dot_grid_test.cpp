@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace dottime;
+
 int Lit(const TDotGrid& grid) { return std::accumulate(grid.begin(), grid.end(), 0); }
 
 std::vector<std::string> Picture(const TDotGrid& grid) {

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "tests/timedisplay/time_display_fixture.h"
+#include "timedisplay/dot_time_window.h"
 
 namespace {
 
-int Lit(const TDotGrid& grid) { return std::accumulate(grid.begin(), grid.end(), 0); }
+int Lit(const dottime::TDotGrid& grid) { return std::accumulate(grid.begin(), grid.end(), 0); }
 
 TEST_F(TimeDisplay, ConstructionReadsTheScreenAndTheSaverDefaults) {
   TDotTimeWindow& w = Start();
@@ -31,7 +32,7 @@ TEST_F(TimeDisplay, StoredSettingsAreTakenUnclamped) {
 TEST_F(TimeDisplay, RegistersItsClassWithABlackBackground) {
   Start();
   WNDCLASS wc;
-  ASSERT_TRUE(GetClassInfo(instance, "ScreenSaver.OWLSample", &wc));
+  ASSERT_TRUE(GetClassInfo(instance, dottime::kSaverWindowName, &wc));
   EXPECT_EQ(wc.hbrBackground, GetStockObject(BLACK_BRUSH));
   EXPECT_EQ(wc.style, CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS);
   EXPECT_EQ(wc.hIcon, nullptr);
@@ -123,7 +124,7 @@ TEST_F(TimeDisplay, GivesBackEveryDrawingObjectInEveryFrame) {
 struct Snapshot {
   std::int16_t xPos, moveSpeed;
   double turnAngle;
-  TDotGrid grid;
+  dottime::TDotGrid grid;
   std::time_t timeValue;
   std::tm* localTime;
   bool operator==(const Snapshot&) const = default;

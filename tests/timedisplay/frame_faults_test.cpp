@@ -42,7 +42,7 @@ TEST_P(DrawingObjectsShort, SkipTheFrameAndGiveBackWhatItGot) {
   crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
   const TSaverState was = TSaverState::Of(w);
   const double turnAngle = w.TurnAngle;
-  const TDotGrid grid = w.DotGrid;
+  const dottime::TDotGrid grid = w.DotGrid;
   FillHandleTable(GetParam().freeEntries);
   const gdi::test::LiveCounts live = gdi::test::Live();
   screen.ForgetPresented();

@@ -114,7 +114,7 @@ class HeadlessSaver {
   // `settings` in place of the stored ones; Run or InitInstance is the caller's.
   template <class App = TDotTimeApp>
   App& Prepare(const TFrameSettings& settings) {
-    auto made = std::make_unique<App>("ScreenSaver.OWLSample", instance, nullptr, "", SW_SHOWNORMAL);
+    auto made = std::make_unique<App>(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL);
     App& prepared = *made;
     app = std::move(made);
     if (TDotTimeWindow* w = Window()) {

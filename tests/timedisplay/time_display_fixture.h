@@ -26,7 +26,7 @@ class TTimeDisplayApp : public TApplication {
  public:
   using TApplication::TApplication;
   void InitMainWindow() override {
-    MainWindow = new (std::nothrow) TDotTimeWindow(nullptr, "ScreenSaver.OWLSample");
+    MainWindow = new (std::nothrow) TDotTimeWindow(nullptr, dottime::kSaverWindowName);
   }
 };
 
@@ -43,12 +43,12 @@ class TimeDisplay : public HeadlessSystem {
 
   // What the window reads when it is built.
   static void Store(const char* moveSpeed, const char* angle, const char* rotateSpeed) {
-    WriteSettingsTexts(moveSpeed, angle, rotateSpeed);
+    dottime::WriteSettingsTexts({moveSpeed, angle, rotateSpeed});
   }
 
   // The application in saver mode with its window shown, as Run leaves it before its loop.
   TDotTimeWindow& Start() {
-    app = std::make_unique<TTimeDisplayApp>("ScreenSaver.OWLSample", instance, nullptr, "", SW_SHOWNORMAL);
+    app = std::make_unique<TTimeDisplayApp>(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL);
     app->InitInstance();
     window = static_cast<TDotTimeWindow*>(app->MainWindow);
     Yield();

@@ -1,4 +1,4 @@
-#include "shell/screen_saver_window.h"
+#include "saver/screen_saver_window.h"
 
 DEFINE_RESPONSE_TABLE(TScreenSaverWindow, TWindow,
                       Response(WM_FIRST + WM_SYSCOMMAND, &TScreenSaverWindow::WMSysCommand))

@@ -6,7 +6,7 @@
 
 #include <owl/applicat.h>
 
-#include "shell/screen_saver_window.h"
+#include "saver/screen_saver_window.h"
 
 class TScreenSaverApp : public TApplication {
  public:

@@ -1,4 +1,4 @@
-#include "shell/screen_saver_app.h"
+#include "saver/screen_saver_app.h"
 
 TScreenSaverApp::~TScreenSaverApp() = default;
 
