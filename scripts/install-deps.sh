@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev
+          fonts-dejavu-core)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool imagemagick x11-apps x11-utils man-db groff-base)
