@@ -9,6 +9,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-de
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool imagemagick x11-apps x11-utils man-db groff-base)
+  packages+=(librsvg2-bin)
 fi
 
 missing=()
