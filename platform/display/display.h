@@ -145,6 +145,8 @@ class FontRenderer {
  public:
   virtual ~FontRenderer() = default;
 
+  // False when the system has no font to write with; text then takes room and is not drawn.
+  virtual bool HasSystemFont() = 0;
   virtual FontMetrics SystemFontMetrics() = 0;
   virtual int TextWidth(std::string_view text) = 0;
   // Draws text with its top-left at (x, y) in `target`, touching only pixels inside `clip`.

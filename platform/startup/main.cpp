@@ -1,15 +1,17 @@
-// The program's start: listen for termination signals, open the display backend that
-// KELVO_DISPLAY names (sdl when it names none), start the window system on it, load the
-// module and hand the command line to WinMain.
+// The program's start: answer --help and --version, listen for termination signals, open the
+// display backend that KELVO_DISPLAY names (sdl when it names none), start the window system on
+// it, load the module and hand the command line to WinMain.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/display/backends.h"
+#include "platform/startup/command_line_info.h"
 #include "platform/win/system.h"
 #include "platform/win/windows.h"
 
 int main(int argc, char** argv) {
+  if (kelvo::startup::AnswerInformationRequest(argc, argv)) return 0;
   // First made and last gone: a signal during start or end is still a request.
   kelvo::win::TerminationSignals signals;
   std::string error;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there.
-#   install_test.sh BUILD_DIR
+#   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
-build=${1:?usage: $0 BUILD_DIR}
+build=${1:?usage: $0 BUILD_DIR VERSION}
+version=${2:?usage: $0 BUILD_DIR VERSION}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -14,13 +15,17 @@ strings "$prefix/bin/kelvo" >"$prefix/strings"
 grep -qx "SCRNSAVE :Kelvo" "$prefix/strings" || fail "module description not in bin/kelvo"
 grep -qx "KELVO" "$prefix/strings" || fail "module name not in bin/kelvo"
 
-page="$prefix/share/man/man6/kelvo.6"
-[[ -f "$page" ]] || fail "share/man/man6/kelvo.6 missing"
+page="$prefix/share/man/man6/kelvo.6.gz"
+[[ -f "$page" ]] || fail "share/man/man6/kelvo.6.gz missing"
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [[ -z "$warnings" ]] || fail "man page warnings: $warnings"
+command -v mandoc >/dev/null || fail "mandoc is missing (scripts/install-deps.sh --test)"
+lint=$(zcat "$page" | mandoc -T lint 2>&1) || true
+[[ -z "$lint" ]] || fail "mandoc -T lint: $lint"
 rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
 for topic in "CONTROL.INI" "Screen Saver.Kelvo" MoveSpeed Angle RotateSpeed "EXIT STATUS" \
-             XSCREENSAVER_WINDOW "60 Hz" "/c"; do
+             XSCREENSAVER_WINDOW "60 Hz" "/c" OPTIONS ENVIRONMENT FILES XDG_CONFIG_HOME DISPLAY \
+             -root --help --version "SEE ALSO" "Kelvo $version"; do
   grep -qF -- "$topic" <<<"$rendered" || fail "man page says nothing of $topic"
 done
 

@@ -33,6 +33,7 @@ class HeadlessDisplay final : public Display {
   BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
                            BoxButtons buttons) override;
   void Beep() override { ++beeps_; }
+  bool HasSystemFont() override { return true; }
   FontMetrics SystemFontMetrics() override;
   int TextWidth(std::string_view text) override;
   void DrawText(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,

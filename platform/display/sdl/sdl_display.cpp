@@ -171,6 +171,7 @@ class SdlDisplay final : public Display {
 
   void Beep() override { x11_.Bell(); }
 
+  bool HasSystemFont() override { return font_.Available(); }
   FontMetrics SystemFontMetrics() override { return font_.Metrics(); }
   int TextWidth(std::string_view text) override { return font_.TextWidth(text); }
   void DrawText(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,

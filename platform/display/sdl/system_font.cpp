@@ -5,6 +5,7 @@
 #include <string>
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include "platform/display/sdl/latin1.h"
 
@@ -12,7 +13,8 @@ namespace display::sdl {
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The dialog's metrics are made for DejaVu Sans; any sans-serif will do in its place.
+constexpr const char* kFontFamilies[] = {"DejaVu Sans", "sans-serif"};
 // Dialog units follow the font: at this size a settings dialog is easy to read on a 1920x1080
 // screen without filling it, and eight digits fit an edit box 34 dialog units wide.
 constexpr int kFontPixels = 16;
@@ -31,20 +33,47 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned alpha) {
   return out;
 }
 
+// The file of the font that fontconfig picks for the families, or "" when it knows no font.
+std::string FindFontFile() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return {};
+  std::string file;
+  FcPattern* wanted = FcPatternCreate();
+  for (const char* family : kFontFamilies)
+    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddBool(wanted, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* found = FcFontMatch(config, wanted, &result)) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch && path)
+      file = reinterpret_cast<const char*>(path);
+    FcPatternDestroy(found);
+  }
+  FcPatternDestroy(wanted);
+  FcConfigDestroy(config);
+  return file;
+}
+
 }  // namespace
 
 SystemFont::~SystemFont() {
   if (font_) TTF_CloseFont(font_);
-  if (tried_) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* SystemFont::Font() {
   if (tried_) return font_;
   tried_ = true;
-  if (TTF_Init() != 0 || !(font_ = TTF_OpenFont(kFontFile, kFontPixels)))
-    std::fprintf(stderr, "kelvo: cannot open the font %s: %s\n", kFontFile, TTF_GetError());
+  const std::string file = FindFontFile();
+  if (file.empty()) return nullptr;
+  ttfStarted_ = TTF_Init() == 0;
+  if (ttfStarted_) font_ = TTF_OpenFont(file.c_str(), kFontPixels);
   return font_;
 }
+
+bool SystemFont::Available() { return Font() != nullptr; }
 
 FontMetrics SystemFont::Metrics() {
   if (metrics_) return *metrics_;

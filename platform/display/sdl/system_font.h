@@ -1,5 +1,5 @@
-// The system font: DejaVu Sans through SDL_ttf, opened on first use so that a program that
-// never writes text never pays for it.
+// The system font: the sans-serif that fontconfig finds, DejaVu Sans first, through SDL_ttf,
+// opened on first use so that a program that never writes text never pays for it.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,8 @@ class SystemFont {
   SystemFont(const SystemFont&) = delete;
   SystemFont& operator=(const SystemFont&) = delete;
 
+  // False when the system has no sans-serif font: text then takes room and is not drawn.
+  bool Available();
   FontMetrics Metrics();
   // Text is Latin-1.
   int TextWidth(std::string_view text);
@@ -30,6 +32,7 @@ class SystemFont {
   TTF_Font* Font();
 
   bool tried_ = false;
+  bool ttfStarted_ = false;
   TTF_Font* font_ = nullptr;
   std::optional<FontMetrics> metrics_;
 };

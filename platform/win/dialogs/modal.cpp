@@ -1,4 +1,6 @@
 // Modal dialogs from templates: the window and its controls, WM_INITDIALOG, the modal loop.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/win/core/input.h"
@@ -11,6 +13,14 @@ using namespace kelvo;
 using namespace kelvo::win;
 
 namespace {
+
+// A dialog is text to read: with no font at all nobody could use it, so the program ends as it
+// does without a display.
+[[noreturn]] void EndForWantOfAFont() {
+  std::fputs("kelvo: cannot show the dialog: fontconfig finds no sans-serif font\n", stderr);
+  std::fflush(stderr);
+  std::_Exit(2);
+}
 
 bool CreateControls(HWND dialog, const DLGTEMPLATE& t, HINSTANCE instance) {
   for (const DLGITEMTEMPLATE& item : t.items) {
@@ -86,6 +96,7 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
                    LPARAM initParam) {
   const DLGTEMPLATE* t = FindDialogTemplate(instance, templateName);
   if (!t || !Screen()) return -1;
+  if (!Screen()->HasSystemFont()) EndForWantOfAFont();
   const HWND dialog = CreateDialogWindow(instance, *t, owner, dialogProc, initParam);
   return dialog ? RunModal(dialog, owner) : -1;
 }

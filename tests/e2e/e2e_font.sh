@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The system font comes from fontconfig: the dialog takes its size from DejaVu Sans, from any
+# other font when fontconfig offers only that, and with no font at all the dialog ends with 2
+# after one line while the saver still draws its readout.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1024x768
+
+# font_config NAME FONT-FILE...: a fontconfig configuration that knows just these files.
+font_config() {
+  local dir="$WORK/fonts-$1"
+  mkdir -p "$dir"
+  shift
+  for file in "$@"; do ln -s "$file" "$dir/"; done
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>%s</fontconfig>\n' \
+    "$([[ $# -gt 0 ]] && echo "<dir>$dir</dir>")" >"$dir.conf"
+  echo "$dir.conf"
+}
+
+dialog_size() {  # the dialog's width and height; Escape closes it with exit code 1
+  start_kelvo /c
+  local dialog
+  dialog=$(wait_window "Kelvo Setting") || fail "no dialog under FONTCONFIG_FILE=${FONTCONFIG_FILE:-}"
+  read -r _ _ w h <<<"$(geometry "$dialog")"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key Escape
+  wait_exit 5
+  [[ "$EXIT_CODE" == 1 ]] || fail "the dialog ended with $EXIT_CODE"
+  echo "$w $h"
+}
+
+dejavu=$(fc-match -f '%{file}' 'DejaVu Sans')
+condensed=$(fc-match -f '%{file}' 'DejaVu Sans Condensed')
+[[ "$dejavu" == */DejaVuSans.ttf && "$condensed" == */DejaVuSansCondensed.ttf ]] ||
+  fail "fonts-dejavu-core is not installed"
+
+usual=$(dialog_size)
+only_dejavu=$(export FONTCONFIG_FILE; FONTCONFIG_FILE=$(font_config only-dejavu "$dejavu"); dialog_size)
+[[ "$usual" == "$only_dejavu" ]] || fail "the dialog is $usual, but $only_dejavu with DejaVu Sans alone"
+other=$(export FONTCONFIG_FILE; FONTCONFIG_FILE=$(font_config only-condensed "$condensed"); dialog_size)
+[[ "$other" != "$usual" ]] || fail "with DejaVu Sans Condensed alone the dialog keeps DejaVu Sans's size $usual"
+
+export FONTCONFIG_FILE
+FONTCONFIG_FILE=$(font_config none)
+start_kelvo /c
+wait_exit 10
+[[ "$EXIT_CODE" == 2 ]] || fail "the dialog without a font ended with $EXIT_CODE"
+[[ "$(cat "$WORK/stderr")" == "kelvo: cannot show the dialog: fontconfig finds no sans-serif font" ]] ||
+  fail "the dialog without a font said: $(cat "$WORK/stderr")"
+xdotool search --name '^Kelvo Setting$' >/dev/null 2>&1 && fail "a dialog without a font showed"
+
+start_kelvo
+wait_window ScreenSaver.OWLSample >/dev/null || fail "no saver without a font"
+for _ in $(seq 100); do
+  screenshot "$WORK/saver.png"
+  (($(colour_count "$WORK/saver.png" 1024x768+0+0 FFFF64) > 500)) && break
+  sleep 0.1
+done
+(($(colour_count "$WORK/saver.png" 1024x768+0+0 FFFF64) > 500)) || fail "the saver without a font drew no readout"
+xdotool key a
+wait_exit 5
+[[ "$EXIT_CODE" == 0 ]] || fail "the saver without a font ended with $EXIT_CODE"
+
+echo "font: DejaVu Sans $usual, DejaVu Sans Condensed alone $other; without a font the dialog ended with 2 and the saver ran"
