@@ -31,6 +31,7 @@ class InkMap {
   // The bounding box of every chunk that may hold ink, clipped to the buffer; empty when the
   // whole buffer is black.
   detail::Area MarkedBox() const;
+  RECT MarkedRect() const { return detail::RectOf(MarkedBox()); }
 
   // 64 chunks of row `y` from chunk `first` on, bit i for chunk first + i; outside the buffer
   // nothing is marked.
