@@ -66,13 +66,16 @@ void CombineRows(const Rows& r, Op op) {
 std::pair<std::size_t, std::size_t> Differences(const std::uint32_t* a, const std::uint32_t* b,
                                                 std::size_t n) {
   constexpr std::size_t kBlock = 8;
+  const auto same = [&](std::size_t at) {  // kBlock pixels from `at`, in a form that vectorises
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) differ |= a[at + i] ^ b[at + i];
+    return differ == 0;
+  };
   std::size_t first = 0;
-  while (first + kBlock <= n && std::memcmp(a + first, b + first, sizeof *a * kBlock) == 0)
-    first += kBlock;
+  while (first + kBlock <= n && same(first)) first += kBlock;
   while (first < n && a[first] == b[first]) ++first;
   std::size_t last = n;
-  while (last >= first + kBlock && std::memcmp(a + last - kBlock, b + last - kBlock, sizeof *a * kBlock) == 0)
-    last -= kBlock;
+  while (last >= first + kBlock && same(last - kBlock)) last -= kBlock;
   while (last > first && a[last - 1] == b[last - 1]) --last;
   return {first, last};
 }

@@ -25,6 +25,11 @@ std::int64_t InkMap::EndWholeChunk(std::int64_t right) const {
 
 void InkMap::SetBits(std::int64_t y, std::int64_t first, std::int64_t end, bool on) {
   std::uint64_t* row = bits_.data() + y * words_;
+  if (end - first <= 64 - first % 64) {  // within one word, as a dot's chunks mostly are
+    const std::uint64_t mask = detail::LowBits(~std::uint64_t{0}, end - first) << (first % 64);
+    row[first / 64] = on ? row[first / 64] | mask : row[first / 64] & ~mask;
+    return;
+  }
   for (std::int64_t c = first; c < end;) {
     const std::int64_t word = c / 64;
     const std::int64_t from = c % 64;
@@ -79,16 +84,6 @@ Area InkMap::MarkedBox() const {
   if (top >= bottom) return {};
   return detail::Intersect({left << kChunkShift, top, right << kChunkShift, bottom},
                            {0, 0, width_, height_});
-}
-
-std::uint64_t InkMap::Chunks(std::int64_t y, std::int64_t first) const {
-  if (y < top_ || y >= bottom_) return 0;
-  const std::uint64_t* row = bits_.data() + y * words_;
-  const auto word = [&](std::int64_t i) { return i >= 0 && i < words_ ? row[i] : 0; };
-  const std::int64_t index = first >= 0 ? first / 64 : -((63 - first) / 64);
-  const std::int64_t shift = first - index * 64;
-  if (shift == 0) return word(index);
-  return (word(index) >> shift) | (word(index + 1) << (64 - shift));
 }
 
 }  // namespace gdi

@@ -67,6 +67,16 @@ constexpr std::uint64_t LowBits(std::uint64_t word, std::int64_t count) {
 
 }  // namespace detail
 
+inline std::uint64_t InkMap::Chunks(std::int64_t y, std::int64_t first) const {
+  if (y < top_ || y >= bottom_) return 0;
+  const std::uint64_t* row = bits_.data() + y * words_;
+  const auto word = [&](std::int64_t i) { return i >= 0 && i < words_ ? row[i] : 0; };
+  const std::int64_t index = first >= 0 ? first / 64 : -((63 - first) / 64);
+  const std::int64_t shift = first - index * 64;
+  if (shift == 0) return word(index);
+  return (word(index) >> shift) | (word(index + 1) << (64 - shift));
+}
+
 template <class ChunkBits, class Visit>
 void InkMap::ForEachRun(std::int64_t left, std::int64_t right, ChunkBits chunks, Visit visit) {
   const std::int64_t end = (right + kChunk - 1) >> kChunkShift;
