@@ -1,11 +1,14 @@
 // The saver's whole frame (AnimateFrame on a headless screen, defaults 3, 40, 5, at 12:34:56),
-// against the bare memory work of such a frame written as plain loops: clearing the rectangle,
-// ORing 400 sprites and copying the band. The frame's counters show what a run left behind.
+// with a warm cache and with a cold one, and with its present, counting the pixels presented;
+// against the floor: the least memory work of such a frame, written as plain loops (erase the
+// previous frame's dots, draw the new ones, copy the box that changed). The frame's counters
+// show what a run left behind.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "platform/gdi/gdi_test_hooks.h"
 #include "platform/win/system.h"
 #include "shell/dot_time_app.h"
+#include "timedisplay/dot_grid.h"
 #include "timedisplay/dot_time_window.h"
 #include "timedisplay/frame_constants.h"
 #include "timedisplay/readout_area.h"
@@ -48,69 +52,153 @@ int LiveObjects() {
   return live.memoryContexts + live.surfaceContexts + live.bitmaps + live.brushes + live.pens;
 }
 
-void BM_AnimateFrame(benchmark::State& state) {
-  UseEmptyProfile();
-  crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
-  display::HeadlessDisplay screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  kelvo::win::StartSystem(screen);
-  {
-    TDotTimeApp app(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL);
-    app.InitInstance();
-    TDotTimeWindow* window = static_cast<TDotTimeWindow*>(app.SaverWindow);
-    window->AnimateFrame();
-    const long residentBefore = ResidentKilobytes();
-    const int liveBefore = LiveObjects();
-    const std::size_t bitmapsBefore = gdi::test::BitmapAllocations();
-    for (auto _ : state) window->AnimateFrame();
-    state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
-    state.counters["live_object_growth"] = LiveObjects() - liveBefore;
-    state.counters["bitmap_allocations"] = static_cast<double>(gdi::test::BitmapAllocations() - bitmapsBefore);
-  }
-  kelvo::win::StopSystem();
-  crt::UseSystemClock();
+// Evicts the caches: a pass over more memory than they hold.
+void EvictCaches() {
+  static std::vector<std::uint64_t> sweep(std::size_t{64} << 17);  // 64 MiB
+  for (std::size_t i = 0; i < sweep.size(); i += 8) sweep[i] += 1;
+  benchmark::DoNotOptimize(sweep.data());
+  benchmark::ClobberMemory();
 }
 
-// The first frame of the defaults: the readout around (323, height / 2), turned by 5 degrees.
-void BM_FrameFloor(benchmark::State& state) {
+// Times `work` alone, with the caches evicted before each run of it when `cold`.
+template <class Work>
+void TimeEach(benchmark::State& state, bool cold, Work work) {
+  for (auto _ : state) {
+    if (cold) EvictCaches();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+// The saver as the program runs it, on a headless screen of the benchmark's size.
+class SaverOnScreen {
+ public:
+  explicit SaverOnScreen(const benchmark::State& state)
+      : screen_(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) {
+    UseEmptyProfile();
+    crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
+    kelvo::win::StartSystem(screen_);
+    app_ = std::make_unique<TDotTimeApp>(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "",
+                                         SW_SHOWNORMAL);
+    app_->InitInstance();
+    window_ = static_cast<TDotTimeWindow*>(app_->SaverWindow);
+    Yield();
+    window_->AnimateFrame();
+    Yield();
+  }
+  ~SaverOnScreen() {
+    app_.reset();
+    kelvo::win::StopSystem();
+    crt::UseSystemClock();
+  }
+
+  TDotTimeWindow& Window() { return *window_; }
+  display::HeadlessDisplay& Screen() { return screen_; }
+  // The yield at which the window system presents what the frame changed.
+  static void Yield() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+
+ private:
+  display::HeadlessDisplay screen_;
+  std::unique_ptr<TDotTimeApp> app_;
+  TDotTimeWindow* window_ = nullptr;
+};
+
+void BM_AnimateFrame(benchmark::State& state) {
+  SaverOnScreen saver(state);
+  const long residentBefore = ResidentKilobytes();
+  const int liveBefore = LiveObjects();
+  const std::size_t bitmapsBefore = gdi::test::BitmapAllocations();
+  TimeEach(state, state.range(2), [&] { saver.Window().AnimateFrame(); });
+  state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
+  state.counters["live_object_growth"] = LiveObjects() - liveBefore;
+  state.counters["bitmap_allocations"] = static_cast<double>(gdi::test::BitmapAllocations() - bitmapsBefore);
+}
+
+// The frame and its present: the pixels presented per frame, and the process's resident memory.
+void BM_AnimateFrameAndPresent(benchmark::State& state) {
+  SaverOnScreen saver(state);
+  const std::int64_t presentedBefore = saver.Screen().PresentedPixels();
+  TimeEach(state, false, [&] {
+    saver.Window().AnimateFrame();
+    SaverOnScreen::Yield();
+  });
+  state.counters["presented_pixels"] = benchmark::Counter(
+      static_cast<double>(saver.Screen().PresentedPixels() - presentedBefore), benchmark::Counter::kAvgIterations);
+  state.counters["rss_kB"] = static_cast<double>(ResidentKilobytes());
+}
+
+// Two frames of the defaults one after the other, as pixels: where each dot of each lands.
+struct FrameDots {
+  std::vector<std::ptrdiff_t> lit;   // top-left corner of each lit cell's 8 x 8 sprite
+  std::vector<std::ptrdiff_t> dark;  // each dark cell's pixel
+  std::ptrdiff_t first = PTRDIFF_MAX, last = 0;  // rows the frame drew on, as pixel offsets
+};
+
+FrameDots DotsOf(int width, int height, int xPos, int frame) {
   using namespace dottime;
+  TDotGrid grid{};
+  WriteTimeToGrid(grid, 12, 34, 56);
+  double turnAngle = 0.0;
+  for (int i = 0; i < frame; ++i) turnAngle = NextTurnAngle(turnAngle, 5);
+  const TTurn turn = TurnOf(turnAngle);
+  FrameDots dots;
+  for (int row = 0; row < kGridRows; ++row)
+    for (int column = 0; column < kGridColumns; ++column) {
+      const TOffset o = Project(row, column, turn, TiltFactor(40));
+      const int x = xPos + o.u;
+      const int y = height / 2 + o.w;
+      const bool lit = grid[static_cast<std::size_t>(row * kGridColumns + column)] != 0;
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(lit ? y - kSpriteOffset : y) * width +
+                                (lit ? x - kSpriteOffset : x);
+      (lit ? dots.lit : dots.dark).push_back(at);
+      dots.first = std::min(dots.first, static_cast<std::ptrdiff_t>(y - kSpriteOffset) * width);
+      dots.last = std::max(dots.last, static_cast<std::ptrdiff_t>(y + kSpriteOffset) * width);
+    }
+  return dots;
+}
+
+// The least memory work of a frame: the previous frame's dots made black, the new ones drawn
+// (an 8 x 8 sprite ORed for each of 106 lit cells, one pixel for each dark one), and the rows
+// between the two frames' dots copied to the screen, each row over the readout's width.
+void BM_FrameFloor(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   std::vector<std::uint32_t> offscreen(static_cast<std::size_t>(width) * height);
   std::vector<std::uint32_t> onscreen(offscreen.size());
-  const Int16 b = HeightBase(TiltFactor(40));
-  const TEdges clear = ClearingEdges(320, 3, static_cast<Int16>(height), b);
-  const TBand band = CopiedBand(323, 3, static_cast<Int16>(height), b);
-  const TTurn turn = TurnOf(NextTurnAngle(0.0, 5));
-  std::vector<std::uint32_t*> sprites;
-  for (int row = 0; row < 10; ++row)
-    for (int column = 0; column < 40; ++column) {
-      const TOffset o = Project(row, column, turn, TiltFactor(40));
-      sprites.push_back(&offscreen[static_cast<std::size_t>((height / 2 + o.w - kSpriteOffset) * width +
-                                                            323 + o.u - kSpriteOffset)]);
-    }
-  const auto at = [&](std::vector<std::uint32_t>& pixels, int x, int y) {
-    return pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x;
-  };
-  const int clearTop = std::max<int>(clear.top, 0);
-  const int clearBottom = std::min<int>(clear.bottom, height);
-  const int clearLeft = std::max<int>(clear.left, 0);
-  const int clearRight = std::min<int>(clear.right, width);
-  for (auto _ : state) {
-    for (int y = clearTop; y < clearBottom; ++y)
-      std::fill(at(offscreen, clearLeft, y), at(offscreen, clearRight, y), 0u);
-    for (std::uint32_t* sprite : sprites)
-      for (int y = 0; y < kSpriteSize; ++y)
-        for (int x = 0; x < kSpriteSize; ++x) sprite[y * width + x] |= offscreen[static_cast<std::size_t>(y * width + x)];
-    for (int y = band.y; y < band.y + band.height; ++y)
-      std::memcpy(at(onscreen, band.x, y), at(offscreen, band.x, y),
-                  sizeof(std::uint32_t) * static_cast<std::size_t>(band.width));
+  std::uint32_t sprite[8 * 8];
+  std::fill(std::begin(sprite), std::end(sprite), 0xFFFF64u);
+  const FrameDots frames[2] = {DotsOf(width, height, 323, 1), DotsOf(width, height, 326, 2)};
+  int previous = 0;
+  TimeEach(state, state.range(2), [&] {
+    const FrameDots& was = frames[previous];
+    const FrameDots& is = frames[1 - previous];
+    for (std::ptrdiff_t at : was.lit)
+      for (int y = 0; y < 8; ++y) std::fill_n(&offscreen[at + y * width], 8, 0u);
+    for (std::ptrdiff_t at : was.dark) offscreen[at] = 0;
+    for (std::ptrdiff_t at : is.lit)
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) offscreen[at + y * width + x] |= sprite[y * 8 + x];
+    for (std::ptrdiff_t at : is.dark) offscreen[at] = 0x505050u;
+    const std::ptrdiff_t left = 323 - 210;
+    for (std::ptrdiff_t row = std::min(was.first, is.first); row <= std::max(was.last, is.last); row += width)
+      std::memcpy(&onscreen[row + left], &offscreen[row + left], 428 * sizeof(std::uint32_t));
     benchmark::ClobberMemory();
-  }
+    previous = 1 - previous;
+  });
 }
 
-BENCHMARK(BM_AnimateFrame)->Args({640, 480})->Args({1920, 1080});
-BENCHMARK(BM_FrameFloor)->Args({640, 480})->Args({1920, 1080});
+// Arguments: width, height, cold cache. A cold run costs an eviction each: a fixed count.
+BENCHMARK(BM_AnimateFrame)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManualTime();
+BENCHMARK(BM_AnimateFrame)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
+BENCHMARK(BM_FrameFloor)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManualTime();
+BENCHMARK(BM_FrameFloor)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
+BENCHMARK(BM_AnimateFrameAndPresent)->Args({1920, 1080, 0})->Args({3840, 2160, 0})->UseManualTime();
 // Long enough to show any growth of memory or of drawing objects.
-BENCHMARK(BM_AnimateFrame)->Name("BM_AnimateFrame100k")->Args({1920, 1080})->Iterations(100000);
+BENCHMARK(BM_AnimateFrame)->Name("BM_AnimateFrame100k")->Args({1920, 1080, 0})->Iterations(100000)->UseManualTime();
 
 }  // namespace

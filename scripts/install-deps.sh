@@ -3,15 +3,19 @@
 #   scripts/install-deps.sh          what building and running the saver needs
 #   scripts/install-deps.sh --package   that, and what building the Debian package needs
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
+#   scripts/install-deps.sh --measure  that, and what scripts/measure-frame-cost.sh needs
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev
           fonts-dejavu-core)
 [[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file)
-if [[ "${1:-}" == "--test" ]]; then
+if [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool imagemagick x11-apps x11-utils man-db groff-base)
   packages+=(librsvg2-bin lintian appstream desktop-file-utils libxml2-utils mandoc)
+fi
+if [[ "${1:-}" == "--measure" ]]; then
+  packages+=(libxtst-dev xscreensaver-data)
 fi
 
 missing=()

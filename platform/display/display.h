@@ -102,9 +102,12 @@ class Screen {
   virtual void DestroySurface(SurfaceId id) = 0;
   virtual void MoveSurface(SurfaceId id, const Box& frame) = 0;
   // The surface's backing pixels; empty for an unknown surface. Valid until the next call that
-  // moves or destroys the surface.
+  // moves or destroys the surface. A new surface's pixels are black, and so are new pixels
+  // after a change of size.
   virtual PixelBuffer Pixels(SurfaceId id) = 0;
-  // Shows the given part of the backing pixels on the screen.
+  // Shows the given part of the backing pixels on the screen. Where nothing was presented, or
+  // after the window system hears the surface was exposed, the screen shows black until the
+  // next present.
   virtual void Present(SurfaceId id, const Box& area) = 0;
 };
 

@@ -1,5 +1,6 @@
 // Block transfers, clipped on both sides, in memmove order when source and destination share
-// their pixels.
+// their pixels. A copy from a bitmap into other pixels skips the chunks black on both sides and
+// writes only the pixels that differ, so that only they count as touched.
 #include <cstring>
 #include <functional>
 
@@ -61,6 +62,57 @@ void CombineRows(const Rows& r, Op op) {
   }
 }
 
+// Offsets [first, last) of the pixels in which two rows of n differ; first == last when none.
+std::pair<std::size_t, std::size_t> Differences(const std::uint32_t* a, const std::uint32_t* b,
+                                                std::size_t n) {
+  constexpr std::size_t kBlock = 8;
+  const auto same = [&](std::size_t at) {  // kBlock pixels from `at`, in a form that vectorises
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) differ |= a[at + i] ^ b[at + i];
+    return differ == 0;
+  };
+  std::size_t first = 0;
+  while (first + kBlock <= n && same(first)) first += kBlock;
+  while (first < n && a[first] == b[first]) ++first;
+  std::size_t last = n;
+  while (last >= first + kBlock && same(last - kBlock)) last -= kBlock;
+  while (last > first && a[last - 1] == b[last - 1]) --last;
+  return {first, last};
+}
+
+// SRCCOPY from a bitmap, whose ink map is known, into other pixels.
+void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
+                 std::int64_t shiftY) {
+  const std::int64_t chunkShift = shiftX >= 0 ? shiftX / gdi::InkMap::kChunk
+                                              : -((gdi::InkMap::kChunk - 1 - shiftX) / gdi::InkMap::kChunk);
+  const bool straddles = shiftX != chunkShift * gdi::InkMap::kChunk;
+  for (std::int64_t y = area.top; y < area.bottom; ++y) {
+    const std::int64_t sy = y + shiftY;
+    // The destination's chunks over which the source may hold ink.
+    const auto sourceInk = [&](std::int64_t c) {
+      const std::uint64_t bits = s.ink->Chunks(sy, c + chunkShift);
+      return straddles ? bits | s.ink->Chunks(sy, c + chunkShift + 1) : bits;
+    };
+    const auto eitherInk = [&](std::int64_t c) {
+      return sourceInk(c) | (d.ink ? d.ink->Chunks(y, c) : ~std::uint64_t{0});
+    };
+    gdi::InkMap::ForEachRun(area.left, area.right, eitherInk, [&](std::int64_t from, std::int64_t to) {
+      std::uint32_t* out = d.PixelAt(from, y);
+      const std::uint32_t* in = s.PixelAt(from + shiftX, sy);
+      const auto [first, last] = Differences(out, in, static_cast<std::size_t>(to - from));
+      if (first == last) return;
+      std::memcpy(out + first, in + first, (last - first) * sizeof *out);
+      d.touched = Bounding(d.touched, {from + static_cast<std::int64_t>(first), y,
+                                       from + static_cast<std::int64_t>(last), y + 1});
+    });
+    if (!d.ink) continue;
+    d.ink->Unmark({area.left, y, area.right, y + 1});
+    gdi::InkMap::ForEachRun(area.left, area.right, sourceInk, [&](std::int64_t from, std::int64_t to) {
+      d.ink->Mark({from, y, to, y + 1});
+    });
+  }
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
@@ -82,15 +134,19 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
     area = Intersect(area, Offset(s->clip, -shiftX, -shiftY));
   }
   if (area.Empty()) return TRUE;
-  d->Touch(area);
 
   const auto blend = [&] { return BlendOf(table, d->brush->hollow ? 0 : d->brush->pixel); };
   if (!s) {
     const Ink ink = InkOf(blend());
     for (std::int64_t row = area.top; row < area.bottom; ++row)
-      ApplyInk(d->PixelAt(area.left, row), static_cast<std::size_t>(area.right - area.left), ink);
+      PaintRow(*d, row, area.left, area.right, ink);
     return TRUE;
   }
+  if (rop == SRCCOPY && s->ink && s->target.pixels != d->target.pixels) {
+    CopyChanged(*d, *s, area, shiftX, shiftY);
+    return TRUE;
+  }
+  d->Touch(area);
   const Rows rows = RowsOf(*d, *s, area, shiftX, shiftY);
   switch (rop) {
     case SRCCOPY:

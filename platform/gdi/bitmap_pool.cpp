@@ -1,32 +1,33 @@
 #include "platform/gdi/bitmap_pool.h"
 
-#include <new>
-
 namespace gdi::detail {
 
 BitmapPool::BitmapPool() { kept_.reserve(kMaxKept + 1); }
 
-PixelStorage BitmapPool::Take(std::size_t count) {
+PixelStorage BitmapPool::Take(int width, int height) {
   for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
-    if (it->count != count) continue;
+    if (it->width != width || it->height != height) continue;
     PixelStorage found = std::move(*it);
     kept_.erase(std::next(it).base());
-    keptBytes_ -= count * sizeof(std::uint32_t);
+    keptBytes_ -= found.Bytes();
     return found;
   }
-  PixelStorage fresh{std::unique_ptr<std::uint32_t[]>(new (std::nothrow) std::uint32_t[count]()),
-                     count};
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  PixelStorage fresh{std::unique_ptr<std::uint32_t[], FreePixels>(
+                         static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t)))),
+                     width, height, {}};
   if (!fresh.pixels) return {};
+  fresh.ink = InkMap(width, height);
   ++fresh_;
   return fresh;
 }
 
 void BitmapPool::Give(PixelStorage storage) {
   if (!storage.pixels) return;
-  keptBytes_ += storage.count * sizeof(std::uint32_t);
+  keptBytes_ += storage.Bytes();
   kept_.push_back(std::move(storage));
   while (kept_.size() > 1 && (kept_.size() > kMaxKept || keptBytes_ > kKeptBytes)) {
-    keptBytes_ -= kept_.front().count * sizeof(std::uint32_t);
+    keptBytes_ -= kept_.front().Bytes();
     kept_.erase(kept_.begin());
   }
 }

@@ -1,26 +1,40 @@
 // Pixel storage for bitmaps. Freed storage is kept for the next bitmap of the same size, so a
-// screen-sized bitmap made and deleted every frame costs no fresh memory or page faults.
+// screen-sized bitmap made and deleted every frame costs no fresh memory or page faults. Fresh
+// storage comes as zero pages, so the pages of a large bitmap that nothing draws on are never
+// committed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/ink_map.h"
+
 namespace gdi::detail {
 
+struct FreePixels {
+  void operator()(std::uint32_t* pixels) const { std::free(pixels); }
+};
+
+// What the storage holds travels with it: its pixels and where they may not be black.
 struct PixelStorage {
-  std::unique_ptr<std::uint32_t[]> pixels;
-  std::size_t count = 0;
+  std::unique_ptr<std::uint32_t[], FreePixels> pixels;
+  int width = 0;
+  int height = 0;
+  InkMap ink;
+
+  std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t); }
 };
 
 class BitmapPool {
  public:
   BitmapPool();
 
-  // Storage of `count` pixels: kept storage of that size with whatever it holds, else fresh
-  // zeroed storage; empty when memory is short.
-  PixelStorage Take(std::size_t count);
+  // Storage of width x height pixels: kept storage of that size with whatever it holds, else
+  // fresh black storage; empty when memory is short.
+  PixelStorage Take(int width, int height);
   // Keeps the storage for reuse; the oldest kept storage goes beyond a few blocks or a budget
   // of bytes, but the latest is always kept.
   void Give(PixelStorage storage);

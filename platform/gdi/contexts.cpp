@@ -7,7 +7,7 @@ using namespace gdi::detail;
 namespace {
 
 HDC MakeContext(Kind kind, const display::PixelBuffer& target, POINT origin, const Area& clip,
-                Bitmap* bitmap) {
+                Bitmap* bitmap, gdi::InkMap* ink) {
   GdiState& s = State();
   auto context = std::make_unique<DeviceContext>(kind);
   DeviceContext* dc = context.get();
@@ -15,6 +15,7 @@ HDC MakeContext(Kind kind, const display::PixelBuffer& target, POINT origin, con
   dc->origin = origin;
   dc->clip = clip;
   dc->bitmap = bitmap;
+  dc->ink = ink;
   dc->brush = static_cast<Brush*>(s.stock[WHITE_BRUSH]);
   dc->pen = static_cast<Pen*>(s.stock[BLACK_PEN]);
   const WORD handle = s.Register(std::move(context));
@@ -49,7 +50,7 @@ HDC CreateCompatibleDC(HDC model) {
   if (TakeFailure(s.failMemoryDCs)) return nullptr;
   Bitmap* bitmap = s.defaultBitmap;
   const display::PixelBuffer target{bitmap->storage.pixels.get(), 1, 1, 1};
-  return MakeContext(Kind::MemoryDC, target, {0, 0}, {0, 0, 1, 1}, bitmap);
+  return MakeContext(Kind::MemoryDC, target, {0, 0}, {0, 0, 1, 1}, bitmap, &bitmap->storage.ink);
 }
 
 BOOL DeleteDC(HDC dc) { return DestroyContext(dc, Kind::MemoryDC); }
@@ -69,11 +70,13 @@ int GetROP2(HDC dc) {
 
 namespace gdi {
 
-HDC CreateSurfaceDC(const display::PixelBuffer& target, POINT origin, const RECT& clip) {
+HDC CreateSurfaceDC(const display::PixelBuffer& target, POINT origin, const RECT& clip,
+                    InkMap* ink) {
   if (TakeFailure(State().failSurfaceDCs)) return nullptr;
   Area area = Intersect(AreaOf(clip), BoundsOf(target));
   if (area.Empty()) area = {};
-  return MakeContext(Kind::SurfaceDC, target, origin, area, nullptr);
+  if (ink && !ink->Fits(target.width, target.height)) ink = nullptr;
+  return MakeContext(Kind::SurfaceDC, target, origin, area, nullptr, ink);
 }
 
 RECT TakeTouchedArea(HDC dc) {

@@ -59,6 +59,7 @@ struct DeviceContext final : Entry {
   Area clip;          // target coordinates, inside the target
   POINT origin{};     // where (0, 0) falls in the target
   Bitmap* bitmap = nullptr;  // memory contexts only
+  gdi::InkMap* ink = nullptr;  // where the target may not be black; null: anywhere
   Brush* brush = nullptr;
   Pen* pen = nullptr;
   int rop2 = R2_COPYPEN;
@@ -74,7 +75,11 @@ struct DeviceContext final : Entry {
   std::uint32_t* PixelAt(std::int64_t x, std::int64_t y) const {
     return target.pixels + y * target.stride + x;
   }
-  void Touch(const Area& area) { touched = Bounding(touched, area); }
+  // Every write: the area may have changed and may now hold ink.
+  void Touch(const Area& area) {
+    touched = Bounding(touched, area);
+    if (ink) ink->Mark(area);
+  }
 };
 
 constexpr std::size_t kStockCount = NULL_PEN + 1;

@@ -35,6 +35,7 @@ HGDIOBJ SelectBitmap(DeviceContext& dc, Bitmap& bitmap) {
   if (elsewhere) return nullptr;
   dc.target = {bitmap.storage.pixels.get(), bitmap.width, bitmap.height, bitmap.width};
   dc.clip = {0, 0, bitmap.width, bitmap.height};
+  dc.ink = &bitmap.storage.ink;
   return Swap(dc.bitmap, &bitmap);
 }
 
@@ -69,7 +70,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   const std::int64_t count = std::int64_t{width} * height;
   if (count > kMaxBitmapPixels || TakeFailure(s.failObjects)) return nullptr;
   auto bitmap = std::make_unique<Bitmap>();
-  bitmap->storage = s.pool.Take(static_cast<std::size_t>(count));
+  bitmap->storage = s.pool.Take(width, height);
   if (!bitmap->storage.pixels) return nullptr;
   bitmap->width = width;
   bitmap->height = height;

@@ -1,4 +1,5 @@
-// Writing ink into a context's target, clipped to its clip and recorded as touched.
+// Writing ink into a context's target, clipped to its clip and recorded as touched. An ink that
+// leaves black pixels black writes only the chunks that may hold ink.
 #pragma once
 
 #include "platform/gdi/gdi_state.h"
@@ -11,8 +12,17 @@ inline void PaintRow(DeviceContext& dc, std::int64_t y, std::int64_t x0, std::in
   x0 = std::max(x0, dc.clip.left);
   x1 = std::min(x1, dc.clip.right);
   if (x0 >= x1) return;
-  ApplyInk(dc.PixelAt(x0, y), static_cast<std::size_t>(x1 - x0), ink);
-  dc.Touch({x0, y, x1, y + 1});
+  if (!dc.ink || ink.whereClear != 0) {
+    ApplyInk(dc.PixelAt(x0, y), static_cast<std::size_t>(x1 - x0), ink);
+    dc.Touch({x0, y, x1, y + 1});
+    return;
+  }
+  const auto marked = [&](std::int64_t chunk) { return dc.ink->Chunks(y, chunk); };
+  gdi::InkMap::ForEachRun(x0, x1, marked, [&](std::int64_t from, std::int64_t to) {
+    ApplyInk(dc.PixelAt(from, y), static_cast<std::size_t>(to - from), ink);
+    dc.touched = Bounding(dc.touched, {from, y, to, y + 1});
+  });
+  if (ink.whereSet == 0) dc.ink->Unmark({x0, y, x1, y + 1});
 }
 
 inline void PaintPixel(DeviceContext& dc, std::int64_t x, std::int64_t y, Ink ink) {

@@ -50,7 +50,7 @@ void MakeStockObjects(GdiState& state) {
     }
   }
   auto bitmap = std::make_unique<Bitmap>();
-  bitmap->storage = state.pool.Take(1);
+  bitmap->storage = state.pool.Take(1, 1);
   bitmap->width = bitmap->height = 1;
   state.defaultBitmap = Keep(state, std::move(bitmap));
 }

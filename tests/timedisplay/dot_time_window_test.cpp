@@ -48,8 +48,8 @@ TEST_F(TimeDisplay, FirstFrameOfTheDefaultsAtTwelveThirtyFourFiftySix) {
   EXPECT_EQ(Lit(w.DotGrid), 106);
   EXPECT_EQ(Pixel(121, 215), kDarkGrey);  // row 0, column 0
   EXPECT_EQ(Pixel(514, 258), kDarkGrey);  // row 9, column 39
-  ASSERT_EQ(screen.Presented().size(), 1u);
-  EXPECT_EQ(screen.Presented()[0], (display::Box{87, 76, 472, 328}));
+  EXPECT_EQ(LatestBand(), (display::Box{87, 76, 472, 328}));
+  EXPECT_EQ(WrongShow(LatestBand()), "");
 }
 
 // Kept at full width: cut to 32 bits the value would name another time of day after 2038.
@@ -81,15 +81,15 @@ TEST_F(TimeDisplay, DriftsInACycleOf148FramesBetween209And431) {
   EXPECT_EQ(*std::max_element(xs.begin(), xs.end()), 431);
 }
 
-// Each yield presents the band of the latest frame and nothing else; the rest of the screen
-// stays black, so the band alone erased the previous readout.
+// Each yield presents what changed in the band of the latest frame and nothing else; the rest
+// of the screen stays black, so the band alone erased the previous readout.
 TEST_F(TimeDisplay, PresentsOnlyTheBandAndLeavesNoTrail) {
   Start();
   for (int frame = 1; frame <= 160; ++frame) {
     screen.ForgetPresented();
     Frame();
-    ASSERT_EQ(screen.Presented().size(), 1u) << frame;
-    ASSERT_EQ(screen.Presented()[0], LatestBand()) << frame;
+    ASSERT_FALSE(screen.Presented().empty()) << frame;
+    ASSERT_EQ(WrongShow(LatestBand()), "") << frame;
     ASSERT_EQ(LitOutside(LatestBand()), 0) << frame;
   }
 }

@@ -59,8 +59,7 @@ TEST_P(DrawingObjectsShort, SkipTheFrameAndGiveBackWhatItGot) {
   Frame();
   EXPECT_EQ(BrokenByFrame(was, TSaverState::Of(w)), "");
   EXPECT_EQ(w.TimeValue, kTwelveThirtyFourFiftySix + 1);
-  ASSERT_EQ(screen.Presented().size(), 1u);
-  EXPECT_EQ(screen.Presented()[0], LatestBand());
+  EXPECT_EQ(WrongShow(LatestBand()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, DrawingObjectsShort,

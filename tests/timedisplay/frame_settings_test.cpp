@@ -22,9 +22,9 @@ TEST_F(TimeDisplay, AngleNinetyDrawsAFlatLineOfDots) {
   for (int frame = 0; frame < 40; ++frame) {
     screen.ForgetPresented();
     Frame();
-    ASSERT_EQ(screen.Presented().size(), 1u);
-    ASSERT_EQ(screen.Presented()[0].y, 235);
-    ASSERT_EQ(screen.Presented()[0].height, 10);
+    ASSERT_EQ(LatestBand().y, 235);
+    ASSERT_EQ(LatestBand().height, 10);
+    ASSERT_EQ(WrongShow(LatestBand()), "");
     ASSERT_EQ(LitOutside({0, 236, 640, 8}), 0) << frame;
   }
   int yellow = 0;
@@ -46,7 +46,8 @@ TEST_F(WideScreen, MoveSpeedZeroStaysAt320) {
     Frame();
     ASSERT_EQ(w.XPos, 320);
     ASSERT_EQ(w.MoveSpeed, 0);
-    ASSERT_EQ(screen.Presented().at(0), (display::Box{90, 540 - 164, 460, 328}));
+    ASSERT_EQ(LatestBand(), (display::Box{90, 540 - 164, 460, 328}));
+    ASSERT_EQ(WrongShow(LatestBand()), "");
   }
   EXPECT_EQ(LitOutside(LatestBand()), 0);
 }
@@ -80,7 +81,7 @@ TEST_F(NarrowScreen, BouncesBetweenOverlappingMargins) {
     screen.ForgetPresented();
     Frame();
     if (frame >= 100) settled.insert(w.XPos);
-    ASSERT_EQ(screen.Presented().at(0), LatestBand());
+    ASSERT_EQ(WrongShow(LatestBand()), "");
   }
   EXPECT_EQ(settled, (std::set<int>{209, 212}));
   EXPECT_EQ(LitOutside(LatestBand()), 0);
@@ -94,7 +95,8 @@ TEST_F(TimeDisplay, NegativeTiltDrawsTheReadoutMirroredWithoutTrail) {
   Frame();
   EXPECT_EQ(Pixel(121, 268), kDarkGrey);  // row 0, column 0, now below the middle
   EXPECT_EQ(Pixel(514, 220), kDarkGrey);  // row 9, column 39, now above it
-  EXPECT_EQ(screen.Presented().at(0), (display::Box{87, 240 - 185, 472, 370}));
+  EXPECT_EQ(LatestBand(), (display::Box{87, 240 - 185, 472, 370}));
+  EXPECT_EQ(WrongShow(LatestBand()), "");
   for (int frame = 0; frame < 200; ++frame) {
     Frame();
     ASSERT_EQ(LitOutside(LatestBand()), 0) << frame;

@@ -81,20 +81,32 @@ inline std::optional<display::Box> BandOnScreen(const TDotTimeWindow& w, int scr
   return display::Box{left, top, right - left, bottom - top};
 }
 
-// What the latest frame presented, when it was not exactly that band.
-inline std::string WrongPresent(const TDotTimeWindow& w, const display::HeadlessDisplay& screen) {
-  const std::optional<display::Box> band = BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight());
-  const std::vector<display::Box>& shown = screen.Presented();
-  const auto same = [](const display::Box& a, const display::Box& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-  };
-  if (band ? shown.size() == 1 && same(shown[0], *band) : shown.empty()) return {};
+// What a frame presented wrongly, or nothing: every area presented lies inside the band it
+// copied (nothing is presented without one), and the screen then shows all of the band as the
+// surface holds it, so that no changed pixel went unpresented.
+inline std::string WrongPresent(const std::optional<display::Box>& band, display::HeadlessDisplay& screen) {
   std::ostringstream wrong;
-  wrong << "presented";
-  for (const display::Box& b : shown)
-    wrong << " " << b.width << " x " << b.height << " from (" << b.x << ", " << b.y << ")";
-  if (band) wrong << " for the band " << band->width << " x " << band->height << " from (" << band->x << ", " << band->y << ")";
+  for (const display::Box& b : screen.Presented()) {
+    const bool inside = band && b.x >= band->x && b.y >= band->y &&
+                        b.x + b.width <= band->x + band->width && b.y + b.height <= band->y + band->height;
+    if (!inside) wrong << "presented " << b.width << " x " << b.height << " from (" << b.x << ", " << b.y << ") ";
+  }
+  if (band) {
+    const display::PixelBuffer drawn = screen.Pixels(1);
+    const display::PixelBuffer shown = screen.Shown(1);
+    int unshown = 0;
+    for (int y = band->y; y < band->y + band->height; ++y)
+      for (int x = band->x; x < band->x + band->width; ++x)
+        unshown += drawn.pixels[y * drawn.stride + x] != shown.pixels[y * shown.stride + x];
+    if (unshown) wrong << unshown << " pixels of the band not shown ";
+  }
+  if (!wrong.str().empty() && band)
+    wrong << "for the band " << band->width << " x " << band->height << " from (" << band->x << ", " << band->y << ")";
   return wrong.str();
+}
+
+inline std::string WrongPresent(const TDotTimeWindow& w, display::HeadlessDisplay& screen) {
+  return WrongPresent(BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight()), screen);
 }
 
 class HeadlessSaver {

@@ -11,6 +11,7 @@
 #include "settings/settings_store.h"
 #include "tests/profile/profile_sandbox.h"
 #include "tests/support/headless_system.h"
+#include "tests/timedisplay/headless_saver.h"
 #include "timedisplay/dot_time_window.h"
 #include "timedisplay/projection.h"
 #include "timedisplay/readout_area.h"
@@ -81,6 +82,9 @@ class TimeDisplay : public HeadlessSystem {
     const int bottom = std::min<int>(band.y + band.height, screen.ScreenHeight());
     return {left, top, right - left, bottom - top};
   }
+
+  // What the presents since the last ForgetPresented did wrong for a frame that copied `band`.
+  std::string WrongShow(const display::Box& band) { return WrongPresent(band, screen); }
 
   // Pixels that are not black outside `box`.
   int LitOutside(const display::Box& box) {

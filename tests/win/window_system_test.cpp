@@ -140,9 +140,9 @@ TEST_F(WindowSystem, ShowingAPopupMakesACoveringSurfaceErasedWithTheClassBrush) 
   EXPECT_EQ(shape->frame.width, 640);
   EXPECT_EQ(shape->frame.height, 480);
   MSG msg;
-  PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);  // presents
-  ASSERT_FALSE(screen.Presented().empty());
-  EXPECT_EQ(screen.Presented().back().width, 640);
+  PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);  // erases
+  // Black on a new surface changes no pixel, and the screen shows black unpresented.
+  EXPECT_TRUE(screen.Presented().empty());
   EXPECT_EQ(GetActiveWindow(), w);
   EXPECT_EQ(GetFocus(), w);
 }

@@ -6,6 +6,13 @@ namespace display {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
+void HeadlessDisplay::Resize(Surface& s, const Box& frame) {
+  const std::size_t count = static_cast<std::size_t>(std::max(frame.width, 0)) *
+                            static_cast<std::size_t>(std::max(frame.height, 0));
+  s.pixels.assign(count, 0);
+  s.shown.assign(count, 0);
+}
+
 std::unique_ptr<Display> OpenHeadlessDisplay(std::string&) {
   constexpr int kWidth = 640;
   constexpr int kHeight = 480;
@@ -13,10 +20,8 @@ std::unique_ptr<Display> OpenHeadlessDisplay(std::string&) {
 }
 
 SurfaceId HeadlessDisplay::CreateSurface(const SurfaceShape& shape) {
-  Surface surface{shape, {}};
-  surface.pixels.assign(static_cast<std::size_t>(std::max(shape.frame.width, 0)) *
-                            static_cast<std::size_t>(std::max(shape.frame.height, 0)),
-                        0);
+  Surface surface{shape, {}, {}};
+  Resize(surface, shape.frame);
   created_.push_back(shape);
   SurfaceId id = nextId_++;
   surfaces_.emplace(id, std::move(surface));
@@ -29,10 +34,7 @@ void HeadlessDisplay::MoveSurface(SurfaceId id, const Box& frame) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return;
   Surface& s = it->second;
-  if (frame.width != s.shape.frame.width || frame.height != s.shape.frame.height)
-    s.pixels.assign(static_cast<std::size_t>(std::max(frame.width, 0)) *
-                        static_cast<std::size_t>(std::max(frame.height, 0)),
-                    0);
+  if (frame.width != s.shape.frame.width || frame.height != s.shape.frame.height) Resize(s, frame);
   s.shape.frame = frame;
 }
 
@@ -43,8 +45,29 @@ PixelBuffer HeadlessDisplay::Pixels(SurfaceId id) {
   return {s.pixels.data(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
 }
 
+PixelBuffer HeadlessDisplay::Shown(SurfaceId id) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return {};
+  Surface& s = it->second;
+  return {s.shown.data(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
+}
+
 void HeadlessDisplay::Present(SurfaceId id, const Box& area) {
-  if (surfaces_.count(id)) presented_.push_back(area);
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  presented_.push_back(area);
+  Surface& s = it->second;
+  const int width = s.shape.frame.width;
+  const int left = std::max(area.x, 0);
+  const int right = std::min(area.x + area.width, width);
+  const int top = std::max(area.y, 0);
+  const int bottom = std::min(area.y + area.height, s.shape.frame.height);
+  if (left >= right || top >= bottom) return;
+  presentedPixels_ += std::int64_t{right - left} * (bottom - top);
+  for (int y = top; y < bottom; ++y) {
+    const std::size_t from = static_cast<std::size_t>(y) * width + left;
+    std::copy_n(s.pixels.begin() + from, right - left, s.shown.begin() + from);
+  }
 }
 
 bool HeadlessDisplay::PollEvent(Event& event) {

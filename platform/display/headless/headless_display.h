@@ -1,5 +1,6 @@
 // An in-memory screen for tests and benchmarks: a chosen size, scripted input, a clock that moves
-// only when told to, scripted answers to message boxes, and a record of what was shown.
+// only when told to, scripted answers to message boxes, and a record of what was shown: the
+// areas presented, how many pixels they held, and each surface's picture as last presented.
 #pragma once
 
 #include <deque>
@@ -54,6 +55,11 @@ class HeadlessDisplay final : public Display {
   const std::vector<MessageBoxCall>& MessageBoxes() const { return boxes_; }
   const std::vector<Box>& Presented() const { return presented_; }
   void ForgetPresented() { presented_.clear(); }
+  // Pixels presented since the display was made.
+  std::int64_t PresentedPixels() const { return presentedPixels_; }
+  // What the screen shows of a surface: its pixels as they were when presented, black where
+  // nothing was; empty for an unknown surface.
+  PixelBuffer Shown(SurfaceId id);
   int SurfaceCount() const { return static_cast<int>(surfaces_.size()); }
   // Every surface ever made, in order, as it was asked for.
   const std::vector<SurfaceShape>& CreatedSurfaces() const { return created_; }
@@ -67,7 +73,9 @@ class HeadlessDisplay final : public Display {
   struct Surface {
     SurfaceShape shape;
     std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> shown;
   };
+  static void Resize(Surface& s, const Box& frame);
   int width_;
   int height_;
   std::map<SurfaceId, Surface> surfaces_;
@@ -81,6 +89,7 @@ class HeadlessDisplay final : public Display {
   int beeps_ = 0;
   std::vector<MessageBoxCall> boxes_;
   std::vector<Box> presented_;
+  std::int64_t presentedPixels_ = 0;
   std::vector<SurfaceShape> created_;
 };
 

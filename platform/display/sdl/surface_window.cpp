@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include "platform/display/sdl/latin1.h"
 
 namespace display::sdl {
@@ -18,6 +21,16 @@ bool FitsScreen(const Box& frame, int screenWidth, int screenHeight) {
 
 int Positive(int size) { return std::max(size, 1); }
 
+// The X server itself paints the window black where nothing was presented, at once when it is
+// mapped and again on every exposure: no black picture travels to it.
+void BlackUnderneath(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  ::Display* x = info.info.x11.display;
+  XSetWindowBackground(x, info.info.x11.window, BlackPixel(x, DefaultScreen(x)));
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, int screenWidth,
@@ -27,10 +40,12 @@ std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, 
   const bool placed = !shape.captioned || FitsScreen(f, screenWidth, screenHeight);
   const int x = placed ? f.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = placed ? f.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  const Uint32 flags = SDL_WINDOW_SHOWN | (shape.captioned ? 0 : SDL_WINDOW_BORDERLESS);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (shape.captioned ? 0 : SDL_WINDOW_BORDERLESS);
   SDL_Window* window = SDL_CreateWindow(Latin1ToUtf8(shape.title).c_str(), x, y,
                                         Positive(f.width), Positive(f.height), flags);
   if (!window) return nullptr;
+  BlackUnderneath(window);
+  SDL_ShowWindow(window);
   return std::make_unique<SurfaceWindow>(window, shape.captioned ? Kind::Captioned : Kind::Borderless);
 }
 

@@ -101,8 +101,7 @@ void PostMouse(const display::Event& e) {
 
 void Exposed(const display::Event& e) {
   const HWND top = TopLevelForSurface(e.surface);
-  if (Window* w = FindWindow(top)) AddPendingPresent(*w, {0, 0, w->rect.right - w->rect.left,
-                                                          w->rect.bottom - w->rect.top});
+  if (Window* w = FindWindow(top)) PresentInk(*w);
 }
 
 // As their close buttons would: the saver ends as after input, a dialog as after Cancel.

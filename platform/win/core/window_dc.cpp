@@ -36,9 +36,12 @@ namespace kelvo::win {
 
 HDC GetDCInside(HWND window, const RECT& area) {
   if (!FindWindow(window) || window == GetDesktopWindow()) return nullptr;
-  const Window* top = FindWindow(TopLevelOf(window));
+  Window* top = FindWindow(TopLevelOf(window));
   display::PixelBuffer target;
   if (top->surface && IsWindowVisible(window)) target = Screen()->Pixels(top->surface);
+  // Pixels of a new size are new pixels, which start black.
+  if (target.pixels && !top->ink.Fits(target.width, target.height))
+    top->ink = gdi::InkMap(target.width, target.height);
   const POINT origin = SurfaceOrigin(window);
   RECT clip = VisibleClientArea(window);
   RECT inside = area;
@@ -46,7 +49,7 @@ HDC GetDCInside(HWND window, const RECT& area) {
   const RECT bounds{0, 0, target.width, target.height};
   IntersectRect(&clip, &clip, &inside);
   IntersectRect(&clip, &clip, &bounds);
-  HDC dc = gdi::CreateSurfaceDC(target, origin, clip);
+  HDC dc = gdi::CreateSurfaceDC(target, origin, clip, &top->ink);
   if (dc) windowDCs[dc] = window;
   return dc;
 }
@@ -63,6 +66,10 @@ void DropDCs(HWND window) {
 
 void AddPendingPresent(Window& topLevel, const RECT& area) {
   UnionRect(&topLevel.pendingPresent, &topLevel.pendingPresent, &area);
+}
+
+void PresentInk(Window& topLevel) {
+  AddPendingPresent(topLevel, topLevel.ink.MarkedRect());
 }
 
 void PresentPending() {

@@ -13,6 +13,9 @@ HDC GetDCInside(HWND window, const RECT& area);
 void DropDCs(HWND window);
 // What drawing changed on a surface, to be presented at the next yield.
 void AddPendingPresent(Window& topLevel, const RECT& area);
+// Everything on the surface that is not black, to be presented at the next yield: the screen
+// shows black where nothing was presented.
+void PresentInk(Window& topLevel);
 // Presents what is pending on every surface.
 void PresentPending();
 

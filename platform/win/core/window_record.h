@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/gdi/ink_map.h"
 #include "platform/win/core/control_state.h"
 #include "platform/win/windlg.h"
 #include "platform/win/winuser.h"
@@ -37,6 +38,7 @@ struct Window {
   // Top-level windows only:
   display::SurfaceId surface = 0;
   RECT pendingPresent{};  // what drawing changed since the last present, surface coordinates
+  gdi::InkMap ink;  // where the surface's pixels may not be black
 };
 
 Window* FindWindow(HWND window);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# What the saver costs as a user meets it, beside popsquares in the same X server (Xvfb), at
+# 640x480, 1920x1080 and 3840x2160: CPU milliseconds per second of the saver plus the X server,
+# from /proc/PID/schedstat over a fixed window; start to the first dots on the screen and a key to the end of
+# the process, both measured by an X client of this script's own (saver_probe); resident memory
+# (VmRSS, VmHWM). Kelvo runs at its defaults, still (MoveSpeed 0, RotateSpeed 0) and at
+# MoveSpeed 50. Each case runs RUNS times, the cases alternated; min / median / max are printed.
+#   scripts/measure-frame-cost.sh path/to/kelvo [runs] [seconds per run]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/install-deps.sh" --measure
+source "$here/../tests/e2e/lib.sh"
+runs=${2:-5}
+seconds=${3:-3}
+POPSQUARES=/usr/libexec/xscreensaver/popsquares
+[[ -x "$POPSQUARES" ]] || fail "$POPSQUARES is missing (package xscreensaver-data)"
+
+probe="$WORK/saver_probe"
+g++ -O2 -o "$probe" "$here/measure/saver_probe.cpp" -lX11 -lXtst || fail "cannot build saver_probe"
+
+# settings MOVE ANGLE ROTATE: the saver's CONTROL.INI.
+settings() {
+  mkdir -p "$XDG_CONFIG_HOME/kelvo"
+  printf '[Screen Saver.Kelvo]\r\nMoveSpeed=%s\r\nAngle=%s\r\nRotateSpeed=%s\r\n' "$1" "$2" "$3" \
+    >"$XDG_CONFIG_HOME/kelvo/CONTROL.INI"
+}
+
+# summary FILE COLUMN: min / median / max of one column.
+summary() {
+  cut -d' ' -f"$2" "$1" | sort -n |
+    awk '{a[NR]=$1} END{if (a[1] < 0) {print "-"; exit} printf "%s / %s / %s", a[1], a[int((NR+1)/2)], a[NR]}'
+}
+
+cases=("kelvo defaults:3 40 5:key" "kelvo still:0 40 0:key" "kelvo MoveSpeed 50:50 40 5:key"
+       "popsquares::nokey")
+for size in 640x480 1920x1080 3840x2160; do
+  start_xvfb "$size"
+  for _ in $(seq "$runs"); do
+    for i in "${!cases[@]}"; do
+      IFS=: read -r name values key <<<"${cases[$i]}"
+      if [[ -n "$values" ]]; then
+        # shellcheck disable=SC2086
+        settings $values
+        command=("$KELVO")
+      else
+        command=("$POPSQUARES" -root)
+      fi
+      "$probe" "$seconds" "$XVFB_PID" "$key" -- "${command[@]}" >>"$WORK/$size.$i" ||
+        fail "$name at $size: the probe failed"
+    done
+  done
+  stop_xvfb
+  echo "== $size, $runs runs of $seconds s each: min / median / max"
+  for i in "${!cases[@]}"; do
+    IFS=: read -r name _ _ <<<"${cases[$i]}"
+    f="$WORK/$size.$i"
+    echo "$name: CPU $(summary "$f" 2) ms/s; first dots $(summary "$f" 1) ms;" \
+         "key to end $(summary "$f" 5) ms; VmRSS $(summary "$f" 3) kB; VmHWM $(summary "$f" 4) kB"
+  done
+done

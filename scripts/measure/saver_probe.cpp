@@ -1,0 +1,131 @@
+// Runs one screen saver in the X server of $DISPLAY and measures it as a user meets it: from
+// the start of its process to the first pixel that is not black in the screen's middle rows
+// (read with XGetImage), the CPU time it and the X server use per second over a fixed window
+// (from /proc/PID/schedstat), its resident memory, and, for a saver that ends on a key, from an
+// XTest key press to the end of its process.
+//   saver_probe SECONDS XSERVER_PID key|nokey -- COMMAND ARG...
+// prints: first_dots_ms cpu_ms_per_s rss_kB hwm_kB key_to_end_ms (-1 where not measured)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+double NowMs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The time a process has run on a processor, in milliseconds (the scheduler's own count, in
+// nanoseconds, finer than the clock ticks of /proc/PID/stat).
+double CpuMs(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanoseconds = 0;
+  schedstat >> nanoseconds;
+  return nanoseconds / 1e6;
+}
+
+long StatusKb(pid_t pid, const char* key) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+  return -1;
+}
+
+bool Exited(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// Any pixel not black in the rows around the screen's middle.
+bool DotsShown(Display* x, int width, int height) {
+  XImage* image = XGetImage(x, DefaultRootWindow(x), 0, height / 2 - 8, width, 16, AllPlanes, ZPixmap);
+  if (!image) return false;
+  bool lit = false;
+  for (int y = 0; y < image->height && !lit; ++y)
+    for (int i = 0; i < image->width && !lit; ++i) lit = (XGetPixel(image, i, y) & 0xFFFFFF) != 0;
+  XDestroyImage(image);
+  return lit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 6 || std::strcmp(argv[4], "--") != 0) {
+    std::fprintf(stderr, "usage: %s SECONDS XSERVER_PID key|nokey -- COMMAND ARG...\n", argv[0]);
+    return 2;
+  }
+  const double seconds = std::atof(argv[1]);
+  const pid_t server = std::atoi(argv[2]);
+  const bool endsOnKey = std::strcmp(argv[3], "key") == 0;
+  Display* x = XOpenDisplay(nullptr);
+  if (!x) {
+    std::fprintf(stderr, "saver_probe: no X display\n");
+    return 1;
+  }
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  // A black screen to start from, whatever the server's own root pattern.
+  XSetWindowBackground(x, DefaultRootWindow(x), BlackPixel(x, DefaultScreen(x)));
+  XClearWindow(x, DefaultRootWindow(x));
+  XSync(x, False);
+
+  const double start = NowMs();
+  const pid_t saver = fork();
+  if (saver == 0) {
+    execvp(argv[5], argv + 5);
+    _exit(127);
+  }
+  double firstDots = -1;
+  while (NowMs() - start < 10000) {
+    if (Exited(saver)) {
+      std::fprintf(stderr, "saver_probe: %s ended before showing anything\n", argv[5]);
+      return 1;
+    }
+    if (DotsShown(x, width, height)) {
+      firstDots = NowMs() - start;
+      break;
+    }
+  }
+
+  usleep(500000);  // past the start
+  const double cpuBefore = CpuMs(saver) + CpuMs(server);
+  const double windowStart = NowMs();
+  usleep(static_cast<useconds_t>(seconds * 1e6));
+  const double cpuPerSecond = (CpuMs(saver) + CpuMs(server) - cpuBefore) / ((NowMs() - windowStart) / 1e3);
+  const long rss = StatusKb(saver, "VmRSS:");
+  const long hwm = StatusKb(saver, "VmHWM:");
+
+  double keyToEnd = -1;
+  if (endsOnKey) {
+    const KeyCode key = XKeysymToKeycode(x, XK_a);
+    const double pressed = NowMs();
+    XTestFakeKeyEvent(x, key, True, 0);
+    XTestFakeKeyEvent(x, key, False, 0);
+    XFlush(x);
+    int status = 0;
+    while (waitpid(saver, &status, WNOHANG) != saver) {
+      if (NowMs() - pressed > 5000) break;
+      usleep(100);
+    }
+    if (NowMs() - pressed <= 5000) keyToEnd = NowMs() - pressed;
+  }
+  kill(saver, SIGTERM);
+  waitpid(saver, nullptr, 0);
+  XCloseDisplay(x);
+  std::printf("%.1f %.2f %ld %ld %.2f\n", firstDots, cpuPerSecond, rss, hwm, keyToEnd);
+  return 0;
+}

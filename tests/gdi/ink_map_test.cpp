@@ -1,0 +1,136 @@
+// What the drawing layer knows of black pixels: drawing with that knowledge leaves exactly the
+// pixels that drawing without it leaves, and work that cannot change a pixel is not done, so it
+// touches nothing.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/gdi/gdi_fixture.h"
+
+namespace {
+
+constexpr std::uint32_t kMarker = 0x123456;  // a pixel the ink map is told nothing of
+
+class InkMapTest : public GdiTest {};
+
+// Two buffers drawn on alike, one as bitmaps that keep an ink map, one as plain surfaces.
+struct Twins {
+  static constexpr int kWidth = 600;  // more than one word of chunks per row, and a cut chunk
+  static constexpr int kHeight = 11;
+
+  Twins() : plainA(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
+            plainB(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0) {
+    for (HDC* dc : {&mappedA, &mappedB}) {
+      *dc = CreateCompatibleDC(nullptr);
+      SelectObject(*dc, CreateCompatibleBitmap(*dc, kWidth, kHeight));
+    }
+  }
+
+  template <class Draw>
+  void Both(Draw draw) {
+    draw(mappedA, mappedB);
+    draw(plainA.dc, plainB.dc);
+  }
+
+  // The first pixel in which the two kinds differ, as "x, y"; empty when none.
+  std::string Difference(HDC mapped, Surface& plain) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (GetPixel(mapped, x, y) != GetPixel(plain.dc, x, y))
+          return std::to_string(x) + ", " + std::to_string(y);
+    return {};
+  }
+
+  HDC mappedA = nullptr;
+  HDC mappedB = nullptr;
+  Surface plainA;
+  Surface plainB;
+};
+
+TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) {
+  std::mt19937 random(7);
+  const auto any = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Twins twins;
+  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  const HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 100));
+  for (int step = 0; step < 3000; ++step) {
+    const int x = any(-20, Twins::kWidth), y = any(-3, Twins::kHeight);
+    const int w = any(0, 300), h = any(0, Twins::kHeight);
+    const int kind = any(0, 6);
+    const int sx = any(-20, Twins::kWidth), sy = any(-3, 3), near = any(0, 40);
+    twins.Both([&](HDC a, HDC b) {
+      const RECT box{x, y, x + w, y + h};
+      switch (kind) {
+        case 0: FillRect(a, &box, black); break;
+        case 1: FillRect(a, &box, yellow); break;
+        case 2: SetPixel(a, x, y, RGB(80, 80, 80)); break;
+        case 3: BitBlt(a, x, y, w, h, b, sx, sy, SRCCOPY); break;
+        case 4: BitBlt(a, x, y, w, h, a, near, sy, SRCPAINT); break;
+        case 5: BitBlt(a, x, y, w, h, nullptr, 0, 0, BLACKNESS); break;
+        default: BitBlt(b, x, y, w, h, a, sx, sy, SRCCOPY);
+      }
+    });
+    ASSERT_EQ(twins.Difference(twins.mappedA, twins.plainA), "") << "step " << step;
+    ASSERT_EQ(twins.Difference(twins.mappedB, twins.plainB), "") << "step " << step;
+  }
+  DeleteObject(yellow);
+}
+
+// A surface whose record says all black, over pixels of which one is not: what the drawing
+// layer writes and touches shows what it knows.
+struct Recorded : Surface {
+  Recorded() : Surface(40, 10, {0, 0}, {0, 0, 40, 10}, 0), map(40, 10) {
+    gdi::DeleteSurfaceDC(dc);
+    dc = gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0}, {0, 0, 40, 10}, &map);
+    At(30, 5) = kMarker;
+  }
+  gdi::InkMap map;
+};
+
+TEST_F(InkMapTest, BlackOverKnownBlackIsNoWork) {
+  Recorded s;
+  const RECT all{0, 0, 40, 10};
+  FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{}));
+  EXPECT_EQ(s.At(30, 5), kMarker);
+
+  SetPixel(s.dc, 3, 2, RGB(1, 2, 3));
+  gdi::TakeTouchedArea(s.dc);
+  FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{0, 2, 8, 3}));  // the pixel's chunk only
+  EXPECT_EQ(s.At(3, 2), 0u);
+  EXPECT_EQ(s.At(30, 5), kMarker);
+  EXPECT_TRUE(s.map.MarkedBox().Empty());
+}
+
+TEST_F(InkMapTest, ACopyWritesAndTouchesOnlyThePixelsThatDiffer) {
+  Recorded s;
+  HDC memory = MemoryDC(40, 10);
+  struct Case {
+    const char* name;
+    int x, y;  // a pixel set in the bitmap first, or -1
+    RECT touched;
+  };
+  const Case cases[] = {
+      {"black onto black", -1, 0, {}},
+      {"one new pixel", 17, 4, {17, 4, 18, 5}},
+      {"the same pixel again", 17, 4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.x >= 0) SetPixel(memory, c.x, c.y, RGB(200, 200, 200));
+    BitBlt(s.dc, 0, 0, 40, 10, memory, 0, 0, SRCCOPY);
+    EXPECT_EQ(gdi::TakeTouchedArea(s.dc), c.touched);
+    EXPECT_EQ(s.At(30, 5), kMarker);  // black in the bitmap, black by the record: not copied
+  }
+  // What the copy brought is known to the surface's record: a black copy now clears it.
+  const RECT all{0, 0, 40, 10};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  BitBlt(s.dc, 0, 0, 40, 10, memory, 0, 0, SRCCOPY);
+  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{17, 4, 18, 5}));
+  EXPECT_EQ(s.At(17, 4), 0u);
+}
+
+}  // namespace
