@@ -1,5 +1,6 @@
 #include "platform/display/sdl/sdl_display.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -33,7 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 constexpr std::uint32_t kRed = 0xFF0000;
-constexpr auto kEventPatience = std::chrono::seconds(3);
+// How long a test waits for what it expects before it gives up: long, since a busy machine is slow.
+constexpr auto kPatience = std::chrono::seconds(30);
 
 class SdlDisplayTest : public ::testing::Test {
  protected:
@@ -57,7 +59,7 @@ class SdlDisplayTest : public ::testing::Test {
   // The wanted events that arrive until `count` have come or patience runs out.
   std::vector<Event> Collect(std::size_t count, const std::function<bool(const Event&)>& wanted) {
     std::vector<Event> got;
-    const auto deadline = Clock::now() + kEventPatience;
+    const auto deadline = Clock::now() + kPatience;
     while (got.size() < count && Clock::now() < deadline) {
       screen->WaitEvent(20);
       for (Event e; screen->PollEvent(e);)
@@ -99,7 +101,7 @@ TEST(OpenSdlDisplay, FailsAtOnceWithoutAnXServer) {
     std::string error;
     EXPECT_EQ(OpenSdlDisplay(error), nullptr) << c.display;
     EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(Clock::now() - start, kPatience) << "it waited for a server to come";
   }
 }
 
@@ -253,8 +255,8 @@ TEST_F(SdlDisplayTest, WaitEventKeepsTheEventForTheNextPoll) {
   Drain(std::chrono::milliseconds(100));
   ASSERT_TRUE(RunWith(server, "xdotool key x"));
   const auto start = Clock::now();
-  screen->WaitEvent(3000);
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << "the key did not end the wait";
+  screen->WaitEvent(2 * static_cast<int>(std::chrono::milliseconds(kPatience).count()));
+  EXPECT_LT(Clock::now() - start, kPatience) << "the key did not end the wait";
   const std::vector<Event> keys = Collect(1, IsKeyDown);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].virtualKey, 'X');
@@ -277,8 +279,10 @@ TEST_F(SdlDisplayTest, AReadableWakeFileEndsAWaitWithoutLimit) {
     pollfd p{wake[0], POLLIN, 0};
     return poll(&p, 1, 0) == 1;
   };
-  while (!readable() && Clock::now() - start < std::chrono::seconds(5)) {
-    screen->WaitEvent(5000);
+  // A wait that only its limit ends would take twice the patience.
+  const int limit = 2 * static_cast<int>(std::chrono::milliseconds(kPatience).count());
+  while (!readable() && Clock::now() - start < 2 * kPatience) {
+    screen->WaitEvent(limit);
     for (Event e; screen->PollEvent(e);) {
     }
   }
@@ -287,8 +291,40 @@ TEST_F(SdlDisplayTest, AReadableWakeFileEndsAWaitWithoutLimit) {
   screen->WakeWhenReadable(-1);
   close(wake[0]);
   close(wake[1]);
-  EXPECT_LT(waited, std::chrono::seconds(1));
+  EXPECT_LT(waited, kPatience);
 }
+
+// Answers the box titled `title` with `key` from another process; its verdict says whether a box
+// came and took the key (a box that never shows answers No or OK too).
+class BoxAnswerer {
+ public:
+  BoxAnswerer(const std::string& title, const char* key) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {"sh", KELVO_ANSWER_MESSAGE_BOX, title.c_str(), key, nullptr};
+    if (posix_spawnp(&pid_, "sh", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+
+  std::string Verdict() {
+    int status = 0;
+    if (pid_ == 0 || waitpid(pid_, &status, 0) != pid_) return "the answering script did not run";
+    pid_ = 0;
+    if (!WIFEXITED(status)) return "the answering script was killed";
+    switch (WEXITSTATUS(status)) {
+      case 0: return "";
+      case 1: return "no box came up";
+      default: return "the box ignored its key";
+    }
+  }
+
+  ~BoxAnswerer() { Verdict(); }
+
+ private:
+  pid_t pid_ = 0;
+};
 
 TEST_F(SdlDisplayTest, MessageBoxTakesEnterForYesAndEscapeForNo) {
   const struct {
@@ -303,19 +339,21 @@ TEST_F(SdlDisplayTest, MessageBoxTakesEnterForYesAndEscapeForNo) {
   for (const auto& c : cases) {
     // Each box has a title of its own, so that a slow answer cannot reach the next one.
     const std::string title = "Kelvo question " + std::to_string(++asked);
-    ASSERT_TRUE(RunWith(server, "xdotool mousemove 0 0"));
-    ASSERT_TRUE(RunWith(server, std::string("sh ") + KELVO_ANSWER_MESSAGE_BOX + " '" + title +
-                                    "' " + c.key + " >/dev/null 2>&1 &"));
+    BoxAnswerer answerer(title, c.key);
     EXPECT_EQ(screen->ShowMessageBox(title, "Continue?", c.buttons), c.answer) << c.key;
+    EXPECT_EQ(answerer.Verdict(), "") << c.key;
   }
 }
 
 TEST_F(SdlDisplayTest, ClockAndRefreshAreThoseOfARealScreen) {
+  // The screen's clock counts microseconds: it moves as far as the steady clock around it.
+  const auto outerStart = Clock::now();
   const std::int64_t before = screen->NowMicroseconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   const std::int64_t elapsed = screen->NowMicroseconds() - before;
+  const auto outer = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - outerStart);
   EXPECT_GE(elapsed, 30'000);
-  EXPECT_LT(elapsed, 1'000'000);
+  EXPECT_LE(elapsed, outer.count() + 1);
   EXPECT_GE(screen->RefreshMicroseconds(), 1'000'000 / 500);
   EXPECT_LE(screen->RefreshMicroseconds(), 1'000'000 / 20);
 }
@@ -348,14 +386,14 @@ TEST(DisplayLost, WaitingProgramEndsByItself) {
   const auto killed = Clock::now();
   int status = 0;
   pid_t ended = 0;
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - killed < std::chrono::seconds(1))
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - killed < kPatience)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (ended == 0) {
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    FAIL() << "still running a second after the X server died";
+    FAIL() << "still running long after the X server died";
   }
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

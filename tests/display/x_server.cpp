@@ -16,7 +16,7 @@ namespace display::testing {
 
 namespace {
 
-constexpr int kStartMilliseconds = 5000;
+constexpr int kStartMilliseconds = 30000;  // long: a busy machine starts Xvfb slowly
 
 // Read before any test points DISPLAY at a server of its own.
 const std::string kUsersDisplay = [] {
