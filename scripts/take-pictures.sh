@@ -9,10 +9,10 @@ start_xvfb 1280x720
 xdotool mousemove 1279 719
 start_kelvo
 wait_window "$SAVER_WINDOW" >/dev/null || fail "no saver window"
-sleep 1.5
+wait_readout
 screenshot "$out/saver.png"
 xdotool key Escape
-wait_exit 5
+wait_exit
 
 start_kelvo /c
 dialog=$(wait_window "Kelvo Setting") || fail "no settings dialog"
@@ -21,5 +21,5 @@ import -window "$dialog" "$out/settings.png"
 xdotool windowfocus "$dialog"
 sleep 0.2
 xdotool key Escape
-wait_exit 5
+wait_exit
 echo "wrote $out/saver.png and $out/settings.png"

@@ -43,7 +43,7 @@ for line in -root --root "--help x" --HELP -help --versions; do
   start_kelvo $line
   wait_window ScreenSaver.OWLSample >/dev/null || fail "'$line' showed no saver window"
   kill -TERM "$KELVO_PID"
-  wait_exit 5
+  wait_exit
   [[ "$EXIT_CODE" == 0 ]] || fail "the saver of '$line' ended with $EXIT_CODE"
 done
 

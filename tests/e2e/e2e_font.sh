@@ -23,7 +23,7 @@ dialog_size() {  # the dialog's width and height; Escape closes it with exit cod
   read -r _ _ w h <<<"$(geometry "$dialog")"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key Escape
-  wait_exit 5
+  wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "the dialog ended with $EXIT_CODE"
   echo "$w $h"
 }
@@ -42,7 +42,7 @@ other=$(export FONTCONFIG_FILE; FONTCONFIG_FILE=$(font_config only-condensed "$c
 export FONTCONFIG_FILE
 FONTCONFIG_FILE=$(font_config none)
 start_kelvo /c
-wait_exit 10
+wait_exit
 [[ "$EXIT_CODE" == 2 ]] || fail "the dialog without a font ended with $EXIT_CODE"
 [[ "$(cat "$WORK/stderr")" == "kelvo: cannot show the dialog: fontconfig finds no sans-serif font" ]] ||
   fail "the dialog without a font said: $(cat "$WORK/stderr")"
@@ -57,7 +57,7 @@ for _ in $(seq 100); do
 done
 (($(colour_count "$WORK/saver.png" 1024x768+0+0 FFFF64) > 500)) || fail "the saver without a font drew no readout"
 xdotool key a
-wait_exit 5
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "the saver without a font ended with $EXIT_CODE"
 
 echo "font: DejaVu Sans $usual, DejaVu Sans Condensed alone $other; without a font the dialog ended with 2 and the saver ran"

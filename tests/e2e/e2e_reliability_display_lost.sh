@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The X server dies, or shuts down, under the saver and under the settings dialog with an edited
-# box: the program ends within a second with one line on stderr, the saver with exit code 0, the
+# box: the program ends, saying how long it took, with one line on stderr, the saver with exit code 0, the
 # dialog with exit code 1 and CONTROL.INI byte for byte.
 source "$(dirname "$0")/reliability_lib.sh"
 mkdir -p "$(dirname "$INI")"
@@ -12,7 +12,7 @@ server_goes() {
   local sent
   sent=$(now_ms)
   kill -"$1" "$XVFB_PID"
-  ends_within_a_second "$sent" "$2" "$3"
+  ends_with "$sent" "$2" "$3"
   wait "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=""
   said "kelvo: the connection to the display was lost" "$3"

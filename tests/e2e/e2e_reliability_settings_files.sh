@@ -73,7 +73,7 @@ same_as_before() {
 
 saver_holds() {  # NAME
   start_saver
-  sleep 2
+  wait_frames 10
   still_running || fail "$1: the saver ended by itself: $(cat "$WORK/stderr")"
   screenshot "$WORK/saver.png"
   local colour
@@ -82,7 +82,7 @@ saver_holds() {  # NAME
     grep -qx "$colour" <<<"$ALLOWED" || fail "$1: the saver showed $colour"
   done
   xdotool key a
-  wait_exit 2
+  wait_exit
   [[ "$EXIT_CODE" == 0 ]] || fail "$1: the saver ended with $EXIT_CODE after a key"
   said "" "$1, saver"
 }
@@ -90,7 +90,7 @@ saver_holds() {  # NAME
 dialog_run() {  # KEY: opens the dialog, presses KEY, expects exit code 1
   start_dialog
   xdotool key "$1"
-  wait_exit 5
+  wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "dialog, $1: exit code $EXIT_CODE"
 }
 

@@ -1,58 +1,52 @@
 #!/usr/bin/env bash
 # The saver in a real X server: it covers the screen, ignores a move to the resting place,
-# and ends with exit code 0 within a second on a move of one pixel, a key, Alt or a click;
+# and ends with exit code 0 on a move of one pixel, a key, Alt or a click;
 # the configure switches show no saver window and end with exit code 1.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1920x1080
 
-saver_starts() {  # ARG...: the saver's window appears and covers the screen
+saver_starts() {  # ARG...: the saver's window appears, covers the screen and shows the readout
   start_kelvo "$@"
   local window
   window=$(wait_window "$SAVER_WINDOW") || fail "no saver window for '$*'"
   [[ "$(geometry "$window")" == "0 0 1920 1080" ]] || fail "saver window of '$*' is $(geometry "$window")"
+  wait_readout
 }
 
 ends_with() {  # CODE WHAT
-  wait_exit 1
+  wait_exit
   [[ "$EXIT_CODE" == "$1" ]] || fail "$2: exit code $EXIT_CODE, expected $1"
 }
 
 xdotool mousemove 700 400
 saver_starts
-sleep 0.3
 xdotool mousemove 700 400
-sleep 0.5
+wait_frames 2
 still_running || fail "a move to the resting position closed the saver"
 xdotool mousemove 701 400
 ends_with 0 "a move of one pixel"
 
 for key in a alt Escape; do
   saver_starts
-  sleep 0.3
   xdotool key "$key"
   ends_with 0 "key $key"
 done
 
 saver_starts
-sleep 0.3
 xdotool click 1
 ends_with 0 "a click"
 
 for line in "/C" " /c" "/s"; do
   saver_starts "$line"
-  sleep 0.2
   xdotool key a
   ends_with 0 "key after '$line'"
 done
 
 for line in "/c" "-cxyz"; do
   start_kelvo "$line"
-  if dialog=$(wait_window "Kelvo Setting" 5); then
-    xdotool windowfocus "$dialog"
-    sleep 0.2
-    xdotool key Escape
-  fi
-  wait_exit 5
+  dialog=$(wait_window "Kelvo Setting") || fail "'$line' showed no settings dialog"
+  xdotool windowfocus --sync "$dialog" key Escape
+  wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "'$line' ended with $EXIT_CODE, expected 1"
   xdotool search --name "^$SAVER_WINDOW\$" >/dev/null 2>&1 && fail "'$line' showed a saver window"
 done

@@ -14,8 +14,7 @@ open_dialog() {
   start_kelvo /c
   DIALOG=$(wait_window "Kelvo Setting") || fail "no window named 'Kelvo Setting'"
   read -r DX DY DW DH <<<"$(geometry "$DIALOG")"
-  xdotool windowfocus --sync "$DIALOG" 2>/dev/null || true
-  sleep 0.3
+  xdotool windowfocus --sync "$DIALOG"
 }
 
 # px X_DU Y_DU: the screen point of a point of the dialog given in dialog units.
@@ -32,7 +31,7 @@ crop() {
 same_picture() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]; }
 
 ends_with_one() {
-  wait_exit 5
+  wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "$1: exit code $EXIT_CODE, expected 1"
 }
 
@@ -63,7 +62,6 @@ cmp -s "$INI" "$WORK/before.ini" || fail "Escape changed CONTROL.INI"
 open_dialog
 read -r ax ay <<<"$(px 138 26)"
 xdotool mousemove "$ax" "$ay" click 1
-sleep 0.3
 xdotool key Return
 ends_with_one "arrow click"
 [[ "$(value_of MoveSpeed)" == 8 ]] || fail "after an arrow click MoveSpeed is '$(value_of MoveSpeed)'"
@@ -78,13 +76,12 @@ shaft=$((right - left - 2 * arrow))
 thumb_x=$((left + arrow + 40 * (shaft - arrow) / 90 + arrow / 2))
 thumb_y=$(((top + bottom) / 2))
 crop "$WORK/box_before.png" 106 39 34 12
-xdotool mousemove "$thumb_x" "$thumb_y" mousedown 1
-sleep 0.1
-xdotool mousemove $((right + 40)) "$thumb_y"
-sleep 0.3
+snapshot drag
+xdotool mousemove "$thumb_x" "$thumb_y" mousedown 1 mousemove $((right + 40)) "$thumb_y"
+wait_until "the thumb did not follow the drag" screen_differs drag
 crop "$WORK/box_during.png" 106 39 34 12
 xdotool mouseup 1
-sleep 0.3
+wait_until "nothing changed on release" screen_differs drag
 crop "$WORK/box_after.png" 106 39 34 12
 same_picture "$WORK/box_before.png" "$WORK/box_during.png" || fail "the box changed during the drag"
 same_picture "$WORK/box_before.png" "$WORK/box_after.png" && fail "the box did not change on release"

@@ -19,9 +19,9 @@ check_size() {  # WIDTH HEIGHT
   xdotool mousemove 10 10
   start_kelvo
   wait_window "$SAVER_WINDOW" >/dev/null || fail "$width x $height: no saver window"
-  sleep 1
-  screenshot "$shots/first.png"
-  sleep 0.4
+  wait_readout
+  cp "$WORK/readout.png" "$shots/first.png"
+  wait_frames 1
   screenshot "$shots/second.png"
   if [[ -n "${KELVO_E2E_SHOTS:-}" ]]; then
     mkdir -p "$KELVO_E2E_SHOTS"
@@ -59,7 +59,7 @@ check_size() {  # WIDTH HEIGHT
   fi
 
   xdotool key a
-  wait_exit 2
+  wait_exit
   [[ "$EXIT_CODE" == 0 ]] || fail "$width x $height: exit code $EXIT_CODE after a key"
   stop_xvfb
 }

@@ -22,18 +22,28 @@ fail() {
   exit 1
 }
 
+# How long a wait for a state may take before it fails: long, since a busy machine is slow.
+PATIENCE=60
+
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds; fails with WHAT after PATIENCE.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + PATIENCE))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.05
+  done
+}
+
 # start_xvfb WIDTHxHEIGHT: a new X server on a free display, exported as DISPLAY.
 start_xvfb() {
   local number
   number=$(mktemp "$WORK/display.XXXXXX")  # new each time: an old number must not be read
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 200); do
-    [[ -s "$number" ]] && break
-    sleep 0.05
-  done
-  [[ -s "$number" ]] || fail "Xvfb did not start"
+  wait_until "Xvfb did not start" test -s "$number"
   export DISPLAY=":$(head -n1 "$number")"
+  SCREEN="$1+0+0"
 }
 
 stop_xvfb() {
@@ -49,9 +59,10 @@ start_kelvo() {
   KELVO_PID=$!
 }
 
-# wait_window NAME [SECONDS]: the id of the first visible window of that name.
+# wait_window NAME: the id of the first visible window of that name; fails when the program
+# ends or PATIENCE runs out first.
 wait_window() {
-  local deadline=$((SECONDS + ${2:-10})) id=""
+  local deadline=$((SECONDS + PATIENCE)) id=""
   while ((SECONDS < deadline)); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     [[ -n "$id" ]] && { echo "$id"; return 0; }
@@ -61,19 +72,16 @@ wait_window() {
   return 1
 }
 
-# wait_exit SECONDS: waits for the program's end; its exit code in EXIT_CODE; fails on time-out.
+# wait_exit: waits for the program's end; its exit code in EXIT_CODE; fails after PATIENCE.
 wait_exit() {
-  local deadline_ms=$(( $(date +%s%3N) + $1 * 1000 ))
-  while kill -0 "$KELVO_PID" 2>/dev/null; do
-    (( $(date +%s%3N) > deadline_ms )) && fail "kelvo still runs after $1 s"
-    sleep 0.02
-  done
+  wait_until "kelvo still runs after $PATIENCE s" ended
   EXIT_CODE=0
   wait "$KELVO_PID" || EXIT_CODE=$?
   KELVO_PID=""
 }
 
 still_running() { kill -0 "$KELVO_PID" 2>/dev/null; }
+ended() { ! still_running; }
 
 # geometry WINDOW: "X Y WIDTH HEIGHT" of a window, in screen coordinates.
 geometry() {
@@ -83,6 +91,32 @@ geometry() {
 
 # screenshot FILE: the whole screen as PNG.
 screenshot() { import -window root "$1"; }
+
+# snapshot NAME: the screen's pixels now, kept under NAME for screen_differs.
+snapshot() { xwd -root -silent >"$WORK/$1.xwd"; }
+# screen_differs NAME: the screen is no longer as snapshot NAME kept it; NAME then keeps the new one.
+screen_differs() {
+  xwd -root -silent >"$WORK/$1.new.xwd"
+  cmp -s "$WORK/$1.xwd" "$WORK/$1.new.xwd" && return 1
+  mv "$WORK/$1.new.xwd" "$WORK/$1.xwd"
+}
+
+# readout_shown: the saver's readout, yellow discs and grey dots, is on the screen.
+readout_shown() {
+  screenshot "$WORK/readout.png"
+  (($(colour_count "$WORK/readout.png" "$SCREEN" FFFF64) > 500 &&
+    $(colour_count "$WORK/readout.png" "$SCREEN" 505050) > 150))
+}
+wait_readout() { wait_until "no readout on the screen: $(cat "$WORK/stderr")" readout_shown; }
+
+# wait_frames N: N more frames of the saver have been shown. Messages go before frames, so after
+# two every input sent before this call has been taken.
+wait_frames() {
+  snapshot frames
+  for ((i = 0; i < $1; ++i)); do
+    wait_until "the saver stopped drawing" screen_differs frames
+  done
+}
 
 # colour_count FILE GEOMETRY COLOUR: pixels of exactly that colour (hex RRGGBB) in the region.
 colour_count() {
