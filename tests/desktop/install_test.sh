@@ -7,6 +7,9 @@ version=${2:?usage: $0 BUILD_DIR VERSION}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in strings man desktop-file-validate; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
+done
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -34,6 +37,7 @@ grep -qx "Exec=kelvo" "$apps/kelvo.desktop" || fail "saver desktop entry"
 grep -qx "Exec=kelvo /c" "$apps/kelvo-settings.desktop" || fail "settings desktop entry"
 for entry in "$apps"/*.desktop; do
   grep -qx "Type=Application" "$entry" || fail "$entry has no Type"
-  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+  said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
+  [[ -z "$said" ]] || fail "desktop-file-validate on $entry: $said"
 done
 echo "install: all checks passed"

@@ -22,6 +22,10 @@ fail() {
   exit 1
 }
 
+for tool in Xvfb xdotool xwininfo xwd import convert compare; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
+done
+
 # How long a wait for a state may take before it fails: long, since a busy machine is slow.
 PATIENCE=60
 
