@@ -86,6 +86,25 @@ TEST(Projection, CornerCellsOfTheFirstFrame) {
   EXPECT_EQ(last.w, 18);
 }
 
+// Cells whose products leave remainders that carry: each sum is divided once, and v is truncated
+// before the tilt scales it. Dividing each product first would put every one a pixel off.
+TEST(Projection, TurnedAndTiltedCellsDivideEachSumOnce) {
+  const struct {
+    int row, column;
+    TTurn turn;
+    Int16 tilt;
+    Int16 u, w;
+  } cases[] = {{1, 9, {99, 8}, 76, -112, -22},    {1, 19, {99, 8}, 76, -13, -28},
+               {0, 1, {81, 57}, 86, -182, 57},    {0, 11, {81, 57}, 86, -101, 8},
+               {1, 27, {17, -98}, 49, 51, 29},    {1, 37, {17, -98}, 49, 68, 77},
+               {0, 1, {81, 57}, -86, -182, -57},  {0, 11, {81, 57}, -86, -101, -8}};
+  for (const auto& c : cases) {
+    const TOffset o = Project(c.row, c.column, c.turn, c.tilt);
+    EXPECT_EQ(o.u, c.u) << "row " << c.row << ", column " << c.column << ", turn " << c.turn;
+    EXPECT_EQ(o.w, c.w) << "row " << c.row << ", column " << c.column << ", turn " << c.turn;
+  }
+}
+
 TEST(Projection, NegativeTiltMirrorsAboutTheMiddleRow) {
   for (int r = 0; r < 10; ++r)
     for (int k = 0; k < 40; ++k) {

@@ -32,6 +32,62 @@ TEST_F(TimeDisplay, AngleNinetyDrawsAFlatLineOfDots) {
   EXPECT_GT(yellow, 0);
 }
 
+// Upright and nearly flat, the rows stand a pixel or two apart, so discs cover the dots of
+// neighbouring rows. In storage order a dark cell sets grey and a lit one ORs its disc over what
+// is there: a dot under a later disc's middle shows grey ORed with yellow. The model follows each
+// dot's pixel through the cells drawn after it; pixels that a disc's rim reaches are left out.
+TEST_F(TimeDisplay, LaterDiscsOrOverEarlierDots) {
+  Store("3", "80", "0");
+  TDotTimeWindow& w = Start();
+  Frame();
+  const dottime::Int16 tilt = dottime::TiltFactor(w.Angle);
+  auto at = [&](int row, int column) {
+    const dottime::TOffset o = dottime::Project(row, column, {100, 0}, tilt);
+    return std::pair{w.XPos + o.u, 240 + o.w};
+  };
+  auto lit = [&](int row, int column) { return w.DotGrid[static_cast<std::size_t>(row * 40 + column)] != 0; };
+  int ored = 0;
+  for (int row = 0; row < 10; ++row)
+    for (int column = 0; column < 40; ++column) {
+      if (lit(row, column)) continue;
+      const auto [x, y] = at(row, column);
+      std::uint32_t colour = kDarkGrey;
+      bool known = true;
+      for (int later = row * 40 + column + 1; later < 400 && known; ++later) {
+        const auto [cx, cy] = at(later / 40, later % 40);
+        const int dx = x - cx + 4, dy = y - cy + 4;  // within the disc's 8 x 8 square
+        if (!lit(later / 40, later % 40)) {
+          if (dx == 4 && dy == 4) colour = kDarkGrey;
+        } else if (dx >= 2 && dx <= 5 && dy >= 2 && dy <= 5) {
+          colour |= kSpriteYellow;
+        } else if (dx >= 0 && dx < 8 && dy >= 0 && dy < 8) {
+          known = false;
+        }
+      }
+      if (!known) continue;
+      ored += colour == (kSpriteYellow | kDarkGrey);
+      EXPECT_EQ(Pixel(x, y), colour) << "row " << row << ", column " << column;
+    }
+  EXPECT_GT(ored, 0) << "no dot lies under a later disc";
+}
+
+// Turned and flat, the discs of neighbouring rows overlap: a disc's rim over another's fill is
+// their OR, and no disc's black corner hides what was drawn before it.
+TEST_F(TimeDisplay, OverlappingDiscsOrTheirColours) {
+  Store("3", "90", "5");
+  Start();
+  Frames(7);
+  int rimOverFill = 0;
+  int yellow = 0;
+  for (int x = 0; x < 640; ++x)
+    for (int y = 236; y < 244; ++y) {
+      rimOverFill += Pixel(x, y) == (kSpriteYellow | kSpriteGrey);
+      yellow += Pixel(x, y) == kSpriteYellow;
+    }
+  EXPECT_GT(rimOverFill, 0);
+  EXPECT_GT(yellow, 0);
+}
+
 class WideScreen : public TimeDisplay {
  protected:
   WideScreen() : TimeDisplay(1920, 1080) {}
@@ -126,6 +182,37 @@ TEST_F(LowScreen, TheSpriteShowsInTheTopLeftCorner) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) outline += Pixel(x, y) == kSpriteGrey;
   EXPECT_GT(outline, 0);
+}
+
+// The drawing layer hands a new bitmap reused storage as it is: the frame clears what it uses.
+// Here the storage the next frame takes is white all over; the band shows only black and the
+// readout, and the discs, ORed from the sprite's corner, bring none of the white along.
+TEST_F(TimeDisplay, AFrameOnUsedStorageShowsNothingOfWhatItHeld) {
+  Start();
+  Frames(3);
+  HDC screenDC = GetDC(window->HWindow);
+  HDC dc = CreateCompatibleDC(screenDC);
+  HBITMAP used = CreateCompatibleBitmap(screenDC, 640, 480);
+  const HGDIOBJ previous = SelectObject(dc, used);
+  const RECT all{0, 0, 640, 480};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(dc, previous);
+  DeleteObject(used);
+  DeleteDC(dc);
+  ReleaseDC(window->HWindow, screenDC);
+
+  Frame();
+  const display::Box band = LatestBand();
+  const std::set<std::uint32_t> readout = {kBlack, kDarkGrey, kSpriteYellow, kSpriteGrey,
+                                           kSpriteYellow | kDarkGrey, kSpriteGrey | kDarkGrey,
+                                           kSpriteYellow | kSpriteGrey};
+  int shown = 0;
+  for (int y = band.y; y < band.y + band.height; ++y)
+    for (int x = band.x; x < band.x + band.width; ++x) {
+      ASSERT_TRUE(readout.count(Pixel(x, y))) << "(" << x << ", " << y << ") is " << std::hex << Pixel(x, y);
+      shown += Pixel(x, y) == kSpriteYellow;
+    }
+  EXPECT_GT(shown, 106 * 8);
 }
 
 struct Extreme {
