@@ -41,9 +41,13 @@ TEST_F(Controls, ObjectsBindToTheirTemplateControlsAtOpening) {
   });
 }
 
+// In a box wide enough for many more, as narrow characters make it: only the limit stops them.
 TEST_F(Controls, TheEditBoxTakesAtMostTextLenMinusOneCharacters) {
   Run([](TProbeDialog&, TEdit& edit, TScrollBar&) {
-    for (char c : std::string("123456789")) SendMessage(edit.HWindow, WM_CHAR, static_cast<WPARAM>(c), 1);
+    RECT box;
+    GetWindowRect(edit.HWindow, &box);
+    MoveWindow(edit.HWindow, 0, 0, 4 * (box.right - box.left), box.bottom - box.top, TRUE);
+    for (char c : std::string("123456789012")) SendMessage(edit.HWindow, WM_CHAR, static_cast<WPARAM>(c), 1);
     EXPECT_EQ(TextOf(edit.HWindow), "12345678");
   });
 }
