@@ -21,11 +21,11 @@ BOOL EndOnOk(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }
 
 void BM_ModalDialogRun(benchmark::State& state) {
-  display::HeadlessDisplay screen(1280, 800);
+  kelvo::display::HeadlessDisplay screen(1280, 800);
   kelvo::win::StartSystem(screen);
   BWCCRegisterClasses();
   const HINSTANCE module = LoadModule(&ProgramModule);
-  display::Event enter{display::EventType::KeyDown};
+  kelvo::display::Event enter{kelvo::display::EventType::KeyDown};
   enter.virtualKey = VK_RETURN;
   for (auto _ : state) {
     screen.PushEvent(enter);
@@ -40,7 +40,7 @@ LRESULT Quiet(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void BM_TypeIntoEditBox(benchmark::State& state) {
-  display::HeadlessDisplay screen(640, 480);
+  kelvo::display::HeadlessDisplay screen(640, 480);
   kelvo::win::StartSystem(screen);
   WNDCLASS wc{};
   wc.lpfnWndProc = Quiet;

@@ -48,7 +48,7 @@ class EmptyProfile {
 void UseEmptyProfile() { static EmptyProfile profile; }
 
 int LiveObjects() {
-  const gdi::test::LiveCounts live = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts live = kelvo::gdi::test::Live();
   return live.memoryContexts + live.surfaceContexts + live.bitmaps + live.brushes + live.pens;
 }
 
@@ -77,7 +77,7 @@ class SaverOnScreen {
   explicit SaverOnScreen(const benchmark::State& state)
       : screen_(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) {
     UseEmptyProfile();
-    crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
+    kelvo::crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
     kelvo::win::StartSystem(screen_);
     app_ = std::make_unique<TDotTimeApp>(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "",
                                          SW_SHOWNORMAL);
@@ -90,11 +90,11 @@ class SaverOnScreen {
   ~SaverOnScreen() {
     app_.reset();
     kelvo::win::StopSystem();
-    crt::UseSystemClock();
+    kelvo::crt::UseSystemClock();
   }
 
   TDotTimeWindow& Window() { return *window_; }
-  display::HeadlessDisplay& Screen() { return screen_; }
+  kelvo::display::HeadlessDisplay& Screen() { return screen_; }
   // The yield at which the window system presents what the frame changed.
   static void Yield() {
     MSG msg;
@@ -103,7 +103,7 @@ class SaverOnScreen {
   }
 
  private:
-  display::HeadlessDisplay screen_;
+  kelvo::display::HeadlessDisplay screen_;
   std::unique_ptr<TDotTimeApp> app_;
   TDotTimeWindow* window_ = nullptr;
 };
@@ -112,11 +112,11 @@ void BM_AnimateFrame(benchmark::State& state) {
   SaverOnScreen saver(state);
   const long residentBefore = ResidentKilobytes();
   const int liveBefore = LiveObjects();
-  const std::size_t bitmapsBefore = gdi::test::BitmapAllocations();
+  const std::size_t bitmapsBefore = kelvo::gdi::test::BitmapAllocations();
   TimeEach(state, state.range(2), [&] { saver.Window().AnimateFrame(); });
   state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
   state.counters["live_object_growth"] = LiveObjects() - liveBefore;
-  state.counters["bitmap_allocations"] = static_cast<double>(gdi::test::BitmapAllocations() - bitmapsBefore);
+  state.counters["bitmap_allocations"] = static_cast<double>(kelvo::gdi::test::BitmapAllocations() - bitmapsBefore);
 }
 
 // The frame and its present: the pixels presented per frame, and the process's resident memory.

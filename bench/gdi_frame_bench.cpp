@@ -34,7 +34,7 @@ std::vector<Cell> Cells() {
 struct Screen {
   Screen(int width, int height)
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
-  display::PixelBuffer Buffer() { return {pixels.data(), width, height, width}; }
+  kelvo::display::PixelBuffer Buffer() { return {pixels.data(), width, height, width}; }
   int width;
   int height;
   std::vector<std::uint32_t> pixels;
@@ -44,7 +44,7 @@ void FrameThroughGdi(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const std::vector<Cell> cells = Cells();
   for (auto _ : state) {
-    HDC window = gdi::CreateSurfaceDC(screen.Buffer(), {0, 0}, {0, 0, screen.width, screen.height});
+    HDC window = kelvo::gdi::CreateSurfaceDC(screen.Buffer(), {0, 0}, {0, 0, screen.width, screen.height});
     HDC memory = CreateCompatibleDC(window);
     HBITMAP bitmap = CreateCompatibleBitmap(window, screen.width, screen.height);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
@@ -72,8 +72,8 @@ void FrameThroughGdi(benchmark::State& state) {
     DeleteDC(memory);
     DeleteObject(brush);
     DeleteObject(pen);
-    benchmark::DoNotOptimize(gdi::TakeTouchedArea(window));
-    gdi::DeleteSurfaceDC(window);
+    benchmark::DoNotOptimize(kelvo::gdi::TakeTouchedArea(window));
+    kelvo::gdi::DeleteSurfaceDC(window);
     benchmark::ClobberMemory();
   }
 }

@@ -33,7 +33,7 @@ extern "C" std::tm* __wrap_localtime(const std::time_t* value) {
   return &latest;
 }
 
-namespace crt {
+namespace kelvo::crt {
 
 void FixClock(std::time_t value, int hour, int minute, int second) {
   fixed = FixedClock{value, hour, minute, second};
@@ -41,4 +41,4 @@ void FixClock(std::time_t value, int hour, int minute, int second) {
 
 void UseSystemClock() { fixed.reset(); }
 
-}  // namespace crt
+}  // namespace kelvo::crt

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
-namespace crt {
+namespace kelvo::crt {
 
 // Skips leading white space, takes an optional sign, reads decimal digits up to the first
 // non-digit, accumulating with 32-bit wrap-around. No digits give 0.
@@ -16,4 +16,4 @@ std::int32_t atol(const char* text);
 void FixClock(std::time_t value, int hour, int minute, int second);
 void UseSystemClock();
 
-}  // namespace crt
+}  // namespace kelvo::crt

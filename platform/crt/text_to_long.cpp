@@ -2,7 +2,7 @@
 
 #include "platform/crt/crt.h"
 
-namespace crt {
+namespace kelvo::crt {
 
 std::int32_t atol(const char* text) {
   if (!text) return 0;
@@ -15,4 +15,4 @@ std::int32_t atol(const char* text) {
   return static_cast<std::int32_t>(value);
 }
 
-}  // namespace crt
+}  // namespace kelvo::crt

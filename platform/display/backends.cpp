@@ -3,7 +3,7 @@
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
 
-namespace display {
+namespace kelvo::display {
 namespace {
 
 struct Backend {
@@ -23,9 +23,10 @@ std::unique_ptr<Display> OpenDisplay(std::string_view name, std::string& error) 
   for (const Backend& backend : kBackends)
     if (backend.name == name) return backend.open(error);
   std::string known;
-  for (const Backend& backend : kBackends) known += (known.empty() ? "" : ", ") + std::string(backend.name);
+  for (const Backend& backend : kBackends)
+    known += (known.empty() ? "" : ", ") + std::string(backend.name);
   error = "there is no display backend \"" + std::string(name) + "\" (there are " + known + ")";
   return nullptr;
 }
 
-}  // namespace display
+}  // namespace kelvo::display

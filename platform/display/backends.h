@@ -9,10 +9,10 @@
 
 #include "platform/display/display.h"
 
-namespace display {
+namespace kelvo::display {
 
 // The backend of that name opened, the table's first when the name is empty; null with `error`
 // set when there is no such backend or it cannot open.
 std::unique_ptr<Display> OpenDisplay(std::string_view name, std::string& error);
 
-}  // namespace display
+}  // namespace kelvo::display

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace display {
+namespace kelvo::display {
 
 // 32-bit pixels, 0x00RRGGBB; `stride` counts pixels from one row to the next.
 struct PixelBuffer {
@@ -159,4 +159,4 @@ class FontRenderer {
 
 class Display : public Screen, public EventStream, public Desktop, public FontRenderer {};
 
-}  // namespace display
+}  // namespace kelvo::display

@@ -7,7 +7,7 @@
 #include "platform/display/display.h"
 #include "platform/windef/windef.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 // Right and bottom edges excluded.
 struct Area {
@@ -50,4 +50,4 @@ inline display::Box BoxOf(const Area& a) {
           static_cast<int>(a.bottom - a.top)};
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

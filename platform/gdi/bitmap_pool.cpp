@@ -1,6 +1,6 @@
 #include "platform/gdi/bitmap_pool.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 BitmapPool::BitmapPool() { kept_.reserve(kMaxKept + 1); }
 
@@ -38,4 +38,4 @@ void BitmapPool::Clear() {
   fresh_ = 0;
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

@@ -12,7 +12,7 @@
 
 #include "platform/gdi/ink_map.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 struct FreePixels {
   void operator()(std::uint32_t* pixels) const { std::free(pixels); }
@@ -51,4 +51,4 @@ class BitmapPool {
   std::size_t fresh_ = 0;
 };
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

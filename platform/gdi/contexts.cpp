@@ -2,7 +2,8 @@
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/surface_dc.h"
 
-using namespace gdi::detail;
+using namespace kelvo;
+using namespace kelvo::gdi::detail;
 
 namespace {
 
@@ -68,7 +69,7 @@ int GetROP2(HDC dc) {
   return context ? context->rop2 : 0;
 }
 
-namespace gdi {
+namespace kelvo::gdi {
 
 HDC CreateSurfaceDC(const display::PixelBuffer& target, POINT origin, const RECT& clip,
                     InkMap* ink) {
@@ -91,4 +92,4 @@ BOOL DeleteSurfaceDC(HDC dc) { return DestroyContext(dc, Kind::SurfaceDC); }
 
 void UseDisplay(display::FontRenderer* font) { State().font = font; }
 
-}  // namespace gdi
+}  // namespace kelvo::gdi

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/stock_objects.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 namespace {
 
 // Stock objects live outside the counts.
@@ -43,4 +43,4 @@ bool TakeFailure(int& pending) {
   return true;
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

@@ -12,7 +12,7 @@
 #include "platform/gdi/wingdi.h"
 #include "platform/handles/handle_table.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 enum class Kind : std::uint8_t { MemoryDC, SurfaceDC, Brush, Pen, Bitmap };
 constexpr std::size_t kKindCount = 5;
@@ -146,4 +146,4 @@ T* Find(HGDIOBJ object) {
   return o && o->kind == T::kKind ? static_cast<T*>(o) : nullptr;
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

@@ -2,9 +2,9 @@
 
 #include "platform/gdi/gdi_state.h"
 
-using namespace gdi::detail;
+using namespace kelvo::gdi::detail;
 
-namespace gdi::test {
+namespace kelvo::gdi::test {
 
 void FailNextSurfaceDCs(int count) { State().failSurfaceDCs = count; }
 void FailNextMemoryDCs(int count) { State().failMemoryDCs = count; }
@@ -26,4 +26,4 @@ std::size_t BitmapAllocations() { return State().pool.FreshAllocations(); }
 
 void Reset() { State().Reset(); }
 
-}  // namespace gdi::test
+}  // namespace kelvo::gdi::test

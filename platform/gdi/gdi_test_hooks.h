@@ -6,7 +6,7 @@
 
 #include "platform/windef/windef.h"
 
-namespace gdi::test {
+namespace kelvo::gdi::test {
 
 // The next `count` calls of CreateSurfaceDC (window contexts) or CreateCompatibleDC return 0.
 void FailNextSurfaceDCs(int count);
@@ -33,4 +33,4 @@ std::size_t BitmapAllocations();
 // Forgets every context, object, kept storage and pending failure; the display stays in use.
 void Reset();
 
-}  // namespace gdi::test
+}  // namespace kelvo::gdi::test

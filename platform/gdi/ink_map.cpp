@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gdi {
+namespace kelvo::gdi {
 
 using detail::Area;
 
@@ -86,4 +86,4 @@ Area InkMap::MarkedBox() const {
                            {0, 0, width_, height_});
 }
 
-}  // namespace gdi
+}  // namespace kelvo::gdi

@@ -10,7 +10,7 @@
 
 #include "platform/gdi/area.h"
 
-namespace gdi {
+namespace kelvo::gdi {
 
 class InkMap {
  public:
@@ -99,4 +99,4 @@ void InkMap::ForEachRun(std::int64_t left, std::int64_t right, ChunkBits chunks,
   }
 }
 
-}  // namespace gdi
+}  // namespace kelvo::gdi

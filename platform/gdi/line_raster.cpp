@@ -4,7 +4,7 @@
 
 #include "platform/gdi/paint.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 namespace {
 __extension__ using Wide = __int128;  // 2 k a + n of the first visited step needs 67 bits
@@ -50,4 +50,4 @@ void PaintLine(DeviceContext& dc, std::int64_t x0, std::int64_t y0, std::int64_t
   }
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

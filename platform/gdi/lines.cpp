@@ -2,7 +2,7 @@
 #include "platform/gdi/line_raster.h"
 #include "platform/gdi/paint.h"
 
-using namespace gdi::detail;
+using namespace kelvo::gdi::detail;
 
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
   DeviceContext* context = FindDC(dc);

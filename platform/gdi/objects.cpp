@@ -2,7 +2,7 @@
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/pixel_ops.h"
 
-using namespace gdi::detail;
+using namespace kelvo::gdi::detail;
 
 namespace {
 

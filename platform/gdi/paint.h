@@ -5,7 +5,7 @@
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/pixel_ops.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 // [x0, x1) of target row y, which must lie inside the clip's rows.
 inline void PaintRow(DeviceContext& dc, std::int64_t y, std::int64_t x0, std::int64_t x1, Ink ink) {
@@ -43,4 +43,4 @@ inline ShapeInks InksOf(const DeviceContext& dc) {
           !dc.brush->hollow};
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

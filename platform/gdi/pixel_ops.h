@@ -9,7 +9,7 @@
 
 #include "platform/windef/windef.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 
 constexpr std::uint32_t kColourBits = 0x00FFFFFF;
 
@@ -78,4 +78,4 @@ constexpr bool UsesSource(unsigned table) { return ((table >> 2) ^ table) & 0x33
 // What a blend that ignores its source does to the destination.
 constexpr Ink InkOf(const Blend& b) { return {b.mask[1], b.mask[0]}; }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

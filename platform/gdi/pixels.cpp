@@ -1,7 +1,7 @@
 // Single pixels; SetPixel ignores the drawing mode.
 #include "platform/gdi/paint.h"
 
-using namespace gdi::detail;
+using namespace kelvo::gdi::detail;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/gdi/line_raster.h"
 #include "platform/gdi/paint.h"
 
-using namespace gdi::detail;
+using namespace kelvo::gdi::detail;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/gdi/paint.h"
 
-using namespace gdi::detail;
+using namespace kelvo::gdi::detail;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/pixel_ops.h"
 
-namespace gdi::detail {
+namespace kelvo::gdi::detail {
 namespace {
 
 struct StockEntry {
@@ -55,4 +55,4 @@ void MakeStockObjects(GdiState& state) {
   state.defaultBitmap = Keep(state, std::move(bitmap));
 }
 
-}  // namespace gdi::detail
+}  // namespace kelvo::gdi::detail

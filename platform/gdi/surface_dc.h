@@ -6,7 +6,7 @@
 #include "platform/gdi/ink_map.h"
 #include "platform/windef/windef.h"
 
-namespace gdi {
+namespace kelvo::gdi {
 
 // A context drawing into `target` with its (0, 0) at `origin` (target coordinates), every pixel
 // clipped to `clip` (target coordinates). 0 when no context can be had. `ink`, the surface's
@@ -24,4 +24,4 @@ BOOL DeleteSurfaceDC(HDC dc);
 // The display's font, which rasterises text; null (the start) makes the text calls fail.
 void UseDisplay(display::FontRenderer* font);
 
-}  // namespace gdi
+}  // namespace kelvo::gdi

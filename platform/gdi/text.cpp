@@ -3,7 +3,8 @@
 
 #include "platform/gdi/paint.h"
 
-using namespace gdi::detail;
+using namespace kelvo;
+using namespace kelvo::gdi::detail;
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace kelvo;
 using namespace kelvo::profile;
 
 // A file that cannot be read reads as a missing one: callers fall back on their defaults.

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   kelvo::win::TerminationSignals signals;
   std::string error;
   const char* backend = std::getenv("KELVO_DISPLAY");
-  std::unique_ptr<display::Display> screen = display::OpenDisplay(backend ? backend : "", error);
+  std::unique_ptr<kelvo::display::Display> screen =
+      kelvo::display::OpenDisplay(backend ? backend : "", error);
   if (!screen) {
     std::fprintf(stderr, "kelvo: cannot open the display: %s\n", error.c_str());
     return 2;

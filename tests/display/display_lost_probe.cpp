@@ -5,7 +5,7 @@
 
 #include "platform/display/sdl/sdl_display.h"
 
-using namespace display;
+using namespace kelvo::display;
 
 namespace {
 

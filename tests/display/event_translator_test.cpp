@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 namespace {
 
 constexpr Uint32 kWindow = 7;
@@ -158,4 +158,4 @@ TEST_F(EventTranslatorTest, PassesOnNothingElse) {
 }
 
 }  // namespace
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

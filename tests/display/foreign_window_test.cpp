@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 namespace {
 
 TEST(ParseWindowId, ReadsDecimalAndHex) {
@@ -20,4 +20,4 @@ TEST(ParseWindowId, RefusesWhatNamesNoWindow) {
 }
 
 }  // namespace
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -4,7 +4,7 @@
 
 #include "platform/display/display.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 namespace {
 
 SDL_Keysym Key(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
@@ -74,4 +74,4 @@ TEST(ModifiersOf, JoinsLeftAndRightAndDropsLocks) {
 }
 
 }  // namespace
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

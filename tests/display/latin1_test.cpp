@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 namespace {
 
 TEST(Latin1ToUtf8, KeepsAsciiAndWidensTheUpperHalf) {
@@ -14,4 +14,4 @@ TEST(Latin1ToUtf8, KeepsAsciiAndWidensTheUpperHalf) {
 }
 
 }  // namespace
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace display::testing {
+namespace kelvo::display::testing {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::optional<Screenshot> TakeScreenshot(const XServer& server) {
   return shot;
 }
 
-}  // namespace display::testing
+}  // namespace kelvo::display::testing

@@ -7,7 +7,7 @@
 
 #include "tests/display/x_server.h"
 
-namespace display::testing {
+namespace kelvo::display::testing {
 
 struct Screenshot {
   int width = 0;
@@ -20,4 +20,4 @@ struct Screenshot {
 // Nothing when xwd fails or writes a picture that is not of 8-bit red, green and blue.
 std::optional<Screenshot> TakeScreenshot(const XServer& server);
 
-}  // namespace display::testing
+}  // namespace kelvo::display::testing

@@ -22,7 +22,7 @@
 
 extern char** environ;
 
-namespace display {
+namespace kelvo::display {
 namespace {
 
 using testing::RunWith;
@@ -398,4 +398,4 @@ TEST(DisplayLost, WaitingProgramEndsByItself) {
 }
 
 }  // namespace
-}  // namespace display
+}  // namespace kelvo::display

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 namespace {
 
 // Dialog units on the font, as dialogs measure them.
@@ -104,4 +104,4 @@ TEST_F(DrawnText, StaysInsideTheTargetWhereverTheTextStarts) {
 }
 
 }  // namespace
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace display::testing {
+namespace kelvo::display::testing {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool RunWith(const XServer& server, const std::string& command) {
   return std::system(("DISPLAY=" + server.Name() + " " + command).c_str()) == 0;
 }
 
-}  // namespace display::testing
+}  // namespace kelvo::display::testing

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace display::testing {
+namespace kelvo::display::testing {
 
 class XServer {
  public:
@@ -47,4 +47,4 @@ class ScopedDisplayVariable {
 // Runs a shell command with DISPLAY set to `server`; true when it exits 0.
 bool RunWith(const XServer& server, const std::string& command);
 
-}  // namespace display::testing
+}  // namespace kelvo::display::testing

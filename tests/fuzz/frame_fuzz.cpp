@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int hour = input.ConsumeIntegralInRange(0, 23);
   const int minute = input.ConsumeIntegralInRange(0, 59);
   const int second = input.ConsumeIntegralInRange(0, 59);
-  crt::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
+  kelvo::crt::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
 
-  const gdi::test::LiveCounts idle = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts idle = kelvo::gdi::test::Live();
   {
     HeadlessSaver saver(width, height);
     TDotTimeWindow* w = saver.Show(settings);
@@ -64,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(WrongPresent(*w, saver.screen));
     }
   }
-  Require(gdi::test::Live() == idle ? "" : "drawing objects left behind");
+  Require(kelvo::gdi::test::Live() == idle ? "" : "drawing objects left behind");
   return 0;
 }

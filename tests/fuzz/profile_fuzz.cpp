@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool removes = input.ConsumeBool();
   const std::string text = input.ConsumeRemainingBytesAsString();
 
-  if (const auto found = FindIniValue(text, TrimBlanks(section), TrimBlanks(key))) crt::atol(std::string(*found).c_str());
+  if (const auto found = FindIniValue(text, TrimBlanks(section), TrimBlanks(key))) kelvo::crt::atol(std::string(*found).c_str());
   if (RefuseIniTexts(section, key, value)) return 0;
 
   const bool sameEntry = SameName(TrimBlanks(section), TrimBlanks(otherSection)) && SameName(TrimBlanks(key), TrimBlanks(otherKey));

@@ -180,7 +180,7 @@ TEST_F(BitBltTest, TransfersBetweenSurfaceAndMemoryHonourOriginsAndClips) {
   Surface window(30, 20, {4, 3}, {6, 5, 20, 15});
   HDC frame = Numbered(16, 12, 0x300000);
   EXPECT_TRUE(BitBlt(window.dc, 0, 0, 16, 12, frame, 0, 0, SRCCOPY));
-  EXPECT_EQ(gdi::TakeTouchedArea(window.dc), (RECT{6, 5, 20, 15}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(window.dc), (RECT{6, 5, 20, 15}));
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 30; ++x) {
       const bool inClip = x >= 6 && x < 20 && y >= 5 && y < 15;

@@ -6,7 +6,7 @@
 namespace {
 
 using ContextTest = GdiTest;
-using gdi::test::LiveCounts;
+using kelvo::gdi::test::LiveCounts;
 
 TEST_F(ContextTest, MemoryContextStartsWithStockPenWhiteBrushAndOnePixelBitmap) {
   HDC dc = CreateCompatibleDC(nullptr);
@@ -40,7 +40,7 @@ TEST_F(ContextTest, EachKindOfContextIsDeletedOnlyByItsOwnCall) {
   HDC memory = CreateCompatibleDC(nullptr);
   HGDIOBJ brush = CreateSolidBrush(RGB(1, 1, 1));
   EXPECT_FALSE(DeleteDC(surface.dc));
-  EXPECT_FALSE(gdi::DeleteSurfaceDC(memory));
+  EXPECT_FALSE(kelvo::gdi::DeleteSurfaceDC(memory));
   EXPECT_FALSE(DeleteDC(kelvo::MakeHandle<HDC>(kelvo::HandleValue(brush))));
   EXPECT_FALSE(DeleteObject(kelvo::MakeHandle<HGDIOBJ>(kelvo::HandleValue(memory))));
   EXPECT_TRUE(DeleteDC(memory));
@@ -49,31 +49,31 @@ TEST_F(ContextTest, EachKindOfContextIsDeletedOnlyByItsOwnCall) {
 }
 
 TEST_F(ContextTest, FailureHooksFailExactlyTheNextCalls) {
-  gdi::test::FailNextMemoryDCs(2);
+  kelvo::gdi::test::FailNextMemoryDCs(2);
   EXPECT_EQ(CreateCompatibleDC(nullptr), nullptr);
   EXPECT_EQ(CreateCompatibleDC(nullptr), nullptr);
   EXPECT_NE(CreateCompatibleDC(nullptr), nullptr);
 
   std::uint32_t pixel = 0;
-  gdi::test::FailNextSurfaceDCs(1);
-  EXPECT_EQ(gdi::CreateSurfaceDC({&pixel, 1, 1, 1}, {0, 0}, {0, 0, 1, 1}), nullptr);
-  EXPECT_NE(gdi::CreateSurfaceDC({&pixel, 1, 1, 1}, {0, 0}, {0, 0, 1, 1}), nullptr);
+  kelvo::gdi::test::FailNextSurfaceDCs(1);
+  EXPECT_EQ(kelvo::gdi::CreateSurfaceDC({&pixel, 1, 1, 1}, {0, 0}, {0, 0, 1, 1}), nullptr);
+  EXPECT_NE(kelvo::gdi::CreateSurfaceDC({&pixel, 1, 1, 1}, {0, 0}, {0, 0, 1, 1}), nullptr);
 
   HDC dc = CreateCompatibleDC(nullptr);
-  gdi::test::FailNextObjects(3);
+  kelvo::gdi::test::FailNextObjects(3);
   EXPECT_EQ(CreateSolidBrush(0), nullptr);
   EXPECT_EQ(CreatePen(PS_SOLID, 1, 0), nullptr);
   EXPECT_EQ(CreateCompatibleBitmap(dc, 2, 2), nullptr);
   EXPECT_NE(CreateSolidBrush(0), nullptr);
-  EXPECT_EQ((gdi::test::Live()), (LiveCounts{2, 1, 0, 1, 0}));
+  EXPECT_EQ((kelvo::gdi::test::Live()), (LiveCounts{2, 1, 0, 1, 0}));
 }
 
 // The saver's frame, over and over: nothing may be left behind.
 TEST_F(ContextTest, FrameCyclesLeaveNoContextsOrObjectsBehind) {
   std::vector<std::uint32_t> screen(64 * 48);
-  const std::size_t allocationsBefore = gdi::test::BitmapAllocations();
+  const std::size_t allocationsBefore = kelvo::gdi::test::BitmapAllocations();
   for (int frame = 0; frame < 1000; ++frame) {
-    HDC window = gdi::CreateSurfaceDC({screen.data(), 64, 48, 64}, {0, 0}, {0, 0, 64, 48});
+    HDC window = kelvo::gdi::CreateSurfaceDC({screen.data(), 64, 48, 64}, {0, 0}, {0, 0, 64, 48});
     HDC memory = CreateCompatibleDC(window);
     HGDIOBJ oldBitmap = SelectObject(memory, CreateCompatibleBitmap(window, 64, 48));
     HGDIOBJ oldBrush = SelectObject(memory, CreateSolidBrush(RGB(255, 255, 100)));
@@ -84,10 +84,10 @@ TEST_F(ContextTest, FrameCyclesLeaveNoContextsOrObjectsBehind) {
     DeleteObject(SelectObject(memory, oldBrush));
     DeleteObject(SelectObject(memory, oldPen));
     DeleteDC(memory);
-    gdi::DeleteSurfaceDC(window);
+    kelvo::gdi::DeleteSurfaceDC(window);
   }
-  EXPECT_EQ(gdi::test::Live(), LiveCounts{});
-  EXPECT_EQ(gdi::test::BitmapAllocations(), allocationsBefore + 1);
+  EXPECT_EQ(kelvo::gdi::test::Live(), LiveCounts{});
+  EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocationsBefore + 1);
 }
 
 TEST_F(ContextTest, SurfaceDrawsAtItsOriginAndOnlyInsideItsClip) {
@@ -105,40 +105,40 @@ TEST_F(ContextTest, ClipIsKeptInsideTheTarget) {
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
   RECT all{-50, -50, 50, 50};
   FillRect(s.dc, &all, red);
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{0, 0, 4, 4}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{0, 0, 4, 4}));
   for (std::uint32_t p : s.pixels) EXPECT_EQ(p, 0xFF0000u);
 }
 
 TEST_F(ContextTest, MalformedTargetsGiveAContextThatDrawsNothing) {
   std::vector<std::uint32_t> pixels(16, 7);
-  const display::PixelBuffer targets[] = {
+  const kelvo::display::PixelBuffer targets[] = {
       {nullptr, 4, 4, 4}, {pixels.data(), 4, 4, 2}, {pixels.data(), -4, 4, 4}, {}};
-  for (const display::PixelBuffer& target : targets) {
-    HDC dc = gdi::CreateSurfaceDC(target, {0, 0}, {0, 0, 4, 4});
+  for (const kelvo::display::PixelBuffer& target : targets) {
+    HDC dc = kelvo::gdi::CreateSurfaceDC(target, {0, 0}, {0, 0, 4, 4});
     ASSERT_NE(dc, nullptr);
     EXPECT_EQ(SetPixel(dc, 0, 0, 0), CLR_INVALID);
     Rectangle(dc, 0, 0, 4, 4);
-    EXPECT_EQ(gdi::TakeTouchedArea(dc), RECT{});
-    gdi::DeleteSurfaceDC(dc);
+    EXPECT_EQ(kelvo::gdi::TakeTouchedArea(dc), RECT{});
+    kelvo::gdi::DeleteSurfaceDC(dc);
   }
   for (std::uint32_t p : pixels) EXPECT_EQ(p, 7u);
 }
 
 TEST_F(ContextTest, TouchedAreaIsTheBoundingBoxOfWhatChangedSinceLastTaken) {
   Surface s(40, 30, {5, 5}, {0, 0, 40, 30});
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), RECT{});
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), RECT{});
   SetPixel(s.dc, 1, 2, 0);
   Rectangle(s.dc, 10, 10, 14, 12);
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{6, 7, 19, 17}));
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), RECT{});
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{6, 7, 19, 17}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), RECT{});
 
   SetPixel(s.dc, 100, 100, 0);  // clipped away: nothing touched
   BitBlt(s.dc, -20, -20, 10, 10, nullptr, 0, 0, BLACKNESS);
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), RECT{});
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), RECT{});
 
   BitBlt(s.dc, 30, 20, 50, 50, nullptr, 0, 0, WHITENESS);
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{35, 25, 40, 30}));
-  EXPECT_EQ(gdi::TakeTouchedArea(kelvo::MakeHandle<HDC>(0xFFFF)), RECT{});
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{35, 25, 40, 30}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(kelvo::MakeHandle<HDC>(0xFFFF)), RECT{});
 }
 
 TEST_F(ContextTest, DrawingModeTakesOnlyTheSixteenModes) {

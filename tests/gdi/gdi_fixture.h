@@ -14,8 +14,8 @@
 
 class GdiTest : public ::testing::Test {
  protected:
-  GdiTest() { gdi::test::Reset(); }
-  ~GdiTest() override { gdi::test::Reset(); }
+  GdiTest() { kelvo::gdi::test::Reset(); }
+  ~GdiTest() override { kelvo::gdi::test::Reset(); }
 
   // A memory context holding a new width x height bitmap, every pixel `fill`.
   HDC MemoryDC(int width, int height, COLORREF fill = RGB(0, 0, 0)) {
@@ -52,9 +52,9 @@ class GdiTest : public ::testing::Test {
 struct Surface {
   Surface(int width, int height, POINT origin, RECT clip, std::uint32_t fill = 0xABCDEF)
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {
-    dc = gdi::CreateSurfaceDC({pixels.data(), width, height, width}, origin, clip);
+    dc = kelvo::gdi::CreateSurfaceDC({pixels.data(), width, height, width}, origin, clip);
   }
-  ~Surface() { gdi::DeleteSurfaceDC(dc); }
+  ~Surface() { kelvo::gdi::DeleteSurfaceDC(dc); }
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 

@@ -82,24 +82,24 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
 // layer writes and touches shows what it knows.
 struct Recorded : Surface {
   Recorded() : Surface(40, 10, {0, 0}, {0, 0, 40, 10}, 0), map(40, 10) {
-    gdi::DeleteSurfaceDC(dc);
-    dc = gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0}, {0, 0, 40, 10}, &map);
+    kelvo::gdi::DeleteSurfaceDC(dc);
+    dc = kelvo::gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0}, {0, 0, 40, 10}, &map);
     At(30, 5) = kMarker;
   }
-  gdi::InkMap map;
+  kelvo::gdi::InkMap map;
 };
 
 TEST_F(InkMapTest, BlackOverKnownBlackIsNoWork) {
   Recorded s;
   const RECT all{0, 0, 40, 10};
   FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{}));
   EXPECT_EQ(s.At(30, 5), kMarker);
 
   SetPixel(s.dc, 3, 2, RGB(1, 2, 3));
-  gdi::TakeTouchedArea(s.dc);
+  kelvo::gdi::TakeTouchedArea(s.dc);
   FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{0, 2, 8, 3}));  // the pixel's chunk only
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{0, 2, 8, 3}));  // the pixel's chunk only
   EXPECT_EQ(s.At(3, 2), 0u);
   EXPECT_EQ(s.At(30, 5), kMarker);
   EXPECT_TRUE(s.map.MarkedBox().Empty());
@@ -122,14 +122,14 @@ TEST_F(InkMapTest, ACopyWritesAndTouchesOnlyThePixelsThatDiffer) {
     SCOPED_TRACE(c.name);
     if (c.x >= 0) SetPixel(memory, c.x, c.y, RGB(200, 200, 200));
     BitBlt(s.dc, 0, 0, 40, 10, memory, 0, 0, SRCCOPY);
-    EXPECT_EQ(gdi::TakeTouchedArea(s.dc), c.touched);
+    EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), c.touched);
     EXPECT_EQ(s.At(30, 5), kMarker);  // black in the bitmap, black by the record: not copied
   }
   // What the copy brought is known to the surface's record: a black copy now clears it.
   const RECT all{0, 0, 40, 10};
   FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   BitBlt(s.dc, 0, 0, 40, 10, memory, 0, 0, SRCCOPY);
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{17, 4, 18, 5}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{17, 4, 18, 5}));
   EXPECT_EQ(s.At(17, 4), 0u);
 }
 

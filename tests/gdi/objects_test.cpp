@@ -22,7 +22,7 @@ TEST_F(ObjectTest, StockObjectsAreSharedAndSurviveDeleteObject) {
   }
   EXPECT_EQ(GetStockObject(-1), nullptr);
   EXPECT_EQ(GetStockObject(NULL_PEN + 1), nullptr);
-  EXPECT_EQ(gdi::test::Live(), gdi::test::LiveCounts{});
+  EXPECT_EQ(kelvo::gdi::test::Live(), kelvo::gdi::test::LiveCounts{});
 }
 
 TEST_F(ObjectTest, StockBrushesHaveTheirColours) {
@@ -136,25 +136,25 @@ TEST_F(ObjectTest, CompatibleBitmapSizes) {
 TEST_F(ObjectTest, FreedBitmapStorageIsReusedForTheSameSize) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP first = CreateCompatibleBitmap(dc, 640, 480);
-  const std::uint32_t* storage = gdi::test::BitmapPixels(first);
+  const std::uint32_t* storage = kelvo::gdi::test::BitmapPixels(first);
   ASSERT_NE(storage, nullptr);
   DeleteObject(first);
-  const std::size_t allocations = gdi::test::BitmapAllocations();
+  const std::size_t allocations = kelvo::gdi::test::BitmapAllocations();
   for (int i = 0; i < 100; ++i) {
     HBITMAP again = CreateCompatibleBitmap(dc, 640, 480);
-    EXPECT_EQ(gdi::test::BitmapPixels(again), storage);
+    EXPECT_EQ(kelvo::gdi::test::BitmapPixels(again), storage);
     DeleteObject(again);
   }
-  EXPECT_EQ(gdi::test::BitmapAllocations(), allocations);
+  EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocations);
 
   HBITMAP other = CreateCompatibleBitmap(dc, 320, 240);
-  EXPECT_EQ(gdi::test::BitmapAllocations(), allocations + 1);
+  EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocations + 1);
   HBITMAP held = CreateCompatibleBitmap(dc, 640, 480);  // the kept storage
   HBITMAP second = CreateCompatibleBitmap(dc, 640, 480);  // needs fresh storage
-  EXPECT_EQ(gdi::test::BitmapPixels(held), storage);
-  EXPECT_NE(gdi::test::BitmapPixels(second), storage);
-  EXPECT_EQ(gdi::test::BitmapAllocations(), allocations + 2);
-  EXPECT_EQ(gdi::test::BitmapPixels(kelvo::MakeHandle<HBITMAP>(0xFFFF)), nullptr);
+  EXPECT_EQ(kelvo::gdi::test::BitmapPixels(held), storage);
+  EXPECT_NE(kelvo::gdi::test::BitmapPixels(second), storage);
+  EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocations + 2);
+  EXPECT_EQ(kelvo::gdi::test::BitmapPixels(kelvo::MakeHandle<HBITMAP>(0xFFFF)), nullptr);
   DeleteObject(other);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ObjectTest, PensTakeSolidOrNullStyle) {
   EXPECT_NE(CreatePen(PS_NULL, 3, 0), nullptr);
   EXPECT_EQ(CreatePen(1, 1, 0), nullptr);
   EXPECT_EQ(CreatePen(-1, 1, 0), nullptr);
-  EXPECT_EQ(gdi::test::Live().pens, 2);
+  EXPECT_EQ(kelvo::gdi::test::Live().pens, 2);
 }
 
 TEST_F(ObjectTest, StaleHandlesStayStaleWhenNewObjectsAreMade) {
@@ -171,7 +171,7 @@ TEST_F(ObjectTest, StaleHandlesStayStaleWhenNewObjectsAreMade) {
   DeleteObject(stale);
   for (int i = 0; i < 100; ++i) EXPECT_NE(CreateSolidBrush(2), stale);
   EXPECT_FALSE(DeleteObject(stale));
-  EXPECT_EQ(gdi::test::Live().brushes, 100);
+  EXPECT_EQ(kelvo::gdi::test::Live().brushes, 100);
 }
 
 TEST_F(ObjectTest, PointersBeyondSixteenBitsAreNoHandles) {

@@ -67,10 +67,10 @@ const HostileCall kCalls[] = {
 
 class SafetyTest : public GdiTest {
  protected:
-  SafetyTest() { gdi::UseDisplay(&screen); }
-  ~SafetyTest() override { gdi::UseDisplay(nullptr); }
+  SafetyTest() { kelvo::gdi::UseDisplay(&screen); }
+  ~SafetyTest() override { kelvo::gdi::UseDisplay(nullptr); }
 
-  display::HeadlessDisplay screen{640, 480};
+  kelvo::display::HeadlessDisplay screen{640, 480};
 };
 
 TEST_F(SafetyTest, NothingOutsideTheClipChangesWhateverTheArguments) {
@@ -80,7 +80,7 @@ TEST_F(SafetyTest, NothingOutsideTheClipChangesWhateverTheArguments) {
       SCOPED_TRACE(testing::Message() << c.name << " from origin " << origin.x << ", " << origin.y);
       Surface s(64, 48, origin, kClip, kUntouched);
       c.call(s.dc);
-      const RECT touched = gdi::TakeTouchedArea(s.dc);
+      const RECT touched = kelvo::gdi::TakeTouchedArea(s.dc);
       EXPECT_TRUE(Within(touched, kClip)) << touched;
       EXPECT_EQ(s.ChangedOutside(kClip, kUntouched), "");
     }
@@ -126,10 +126,10 @@ TEST_F(SafetyTest, BadHandlesFailAndChangeNothing) {
     EXPECT_EQ(SelectObject(dc, brush), nullptr);
     EXPECT_EQ(CreateCompatibleBitmap(dc, 2, 2), nullptr);
     EXPECT_FALSE(DeleteDC(dc));
-    EXPECT_FALSE(gdi::DeleteSurfaceDC(dc));
+    EXPECT_FALSE(kelvo::gdi::DeleteSurfaceDC(dc));
   }
   for (std::uint32_t p : s.pixels) EXPECT_EQ(p, kUntouched);
-  EXPECT_EQ((gdi::test::Live()), (gdi::test::LiveCounts{0, 1, 0, 1, 0}));
+  EXPECT_EQ((kelvo::gdi::test::Live()), (kelvo::gdi::test::LiveCounts{0, 1, 0, 1, 0}));
 }
 
 }  // namespace

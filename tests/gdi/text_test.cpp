@@ -5,15 +5,15 @@
 
 namespace {
 
-using display::HeadlessDisplay;
+using kelvo::display::HeadlessDisplay;
 constexpr std::uint32_t kUntouched = 0xABCDEF;
 
 // The headless display draws each character as a block: columns 0 to 5 of its 7, rows 2 to 13
 // of its 16.
 class TextTest : public GdiTest {
  protected:
-  TextTest() { gdi::UseDisplay(&screen); }
-  ~TextTest() override { gdi::UseDisplay(nullptr); }
+  TextTest() { kelvo::gdi::UseDisplay(&screen); }
+  ~TextTest() override { kelvo::gdi::UseDisplay(nullptr); }
 
   HeadlessDisplay screen{640, 480};
 };
@@ -30,7 +30,7 @@ TEST_F(TextTest, OpaqueTextFillsItsBoxWithTheBackgroundColour) {
   EXPECT_EQ(s.At(18, 16), 0x0000FFu);  // last pixel of the box
   EXPECT_EQ(s.At(19, 3), kUntouched);
   EXPECT_EQ(s.At(5, 17), kUntouched);
-  EXPECT_EQ(gdi::TakeTouchedArea(s.dc), (RECT{5, 1, 19, 17}));
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{5, 1, 19, 17}));
 }
 
 TEST_F(TextTest, TransparentTextLeavesTheBackground) {
@@ -52,7 +52,7 @@ TEST_F(TextTest, TextIsClippedAndNeverReachesPastTheClip) {
     SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
     Surface s(30, 20, {1, 1}, {3, 3, 12, 12});
     EXPECT_TRUE(TextOut(s.dc, at.x, at.y, "abcdef", 6));
-    EXPECT_TRUE(Within(gdi::TakeTouchedArea(s.dc), {3, 3, 12, 12}));
+    EXPECT_TRUE(Within(kelvo::gdi::TakeTouchedArea(s.dc), {3, 3, 12, 12}));
     EXPECT_EQ(s.ChangedOutside({3, 3, 12, 12}, kUntouched), "");
   }
 }
@@ -87,7 +87,7 @@ TEST_F(TextTest, BadArgumentsOrNoDisplayFail) {
   EXPECT_EQ(SetBkColor(nullptr, 0), CLR_INVALID);
   EXPECT_EQ(SetBkMode(nullptr, OPAQUE), 0);
 
-  gdi::UseDisplay(nullptr);
+  kelvo::gdi::UseDisplay(nullptr);
   EXPECT_FALSE(TextOut(dc, 0, 0, "abc", 3));
   EXPECT_FALSE(GetTextExtentPoint(dc, "abc", 3, &size));
   EXPECT_FALSE(GetTextMetrics(dc, &metrics));

@@ -112,7 +112,7 @@ TEST_F(ClassLibrary, AFailedAllocationIsNullAndMakesMemoryLow) {
 }
 
 TEST_F(ClassLibrary, AnsweringNoToTheErrorBoxAsksToQuit) {
-  screen.AnswerMessageBoxesWith(display::BoxAnswer::No);
+  screen.AnswerMessageBoxesWith(kelvo::display::BoxAnswer::No);
   app.Error(-5);
   MSG msg;
   ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));

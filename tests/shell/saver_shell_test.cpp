@@ -175,13 +175,13 @@ TEST_F(SaverShell, IdleActionDrawsAFrameOnlyInSaverModeWithAWindow) {
 
 struct ExitCase {
   const char* name;
-  std::vector<display::Event> input;
+  std::vector<kelvo::display::Event> input;
 };
 
 class SaverRun : public SaverShell, public ::testing::WithParamInterface<ExitCase> {};
 
-display::Event Input(display::EventType type, int x = 0, int y = 0, int key = 0, unsigned mods = 0) {
-  display::Event e{type, 1};
+kelvo::display::Event Input(kelvo::display::EventType type, int x = 0, int y = 0, int key = 0, unsigned mods = 0) {
+  kelvo::display::Event e{type, 1};
   e.x = x;
   e.y = y;
   e.virtualKey = key;
@@ -190,20 +190,20 @@ display::Event Input(display::EventType type, int x = 0, int y = 0, int key = 0,
 }
 
 TEST_P(SaverRun, EndsWithZeroAndTheCursorAsBefore) {
-  for (const display::Event& e : GetParam().input) screen.PushEvent(e);
+  for (const kelvo::display::Event& e : GetParam().input) screen.PushEvent(e);
   EXPECT_EQ(WinMain(instance, nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL), 0);
   EXPECT_EQ(CursorCount(), 0);
   EXPECT_TRUE(screen.CursorVisible());
   EXPECT_EQ(kelvo::win::WindowCount(), 0);
 }
 
-using display::EventType;
+using kelvo::display::EventType;
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SaverRun,
     ::testing::Values(
         ExitCase{"Key", {Input(EventType::KeyDown, 0, 0, 'Q')}},
-        ExitCase{"Alt", {Input(EventType::KeyDown, 0, 0, VK_MENU, display::kAlt)}},
-        ExitCase{"Click", {Input(EventType::ButtonDown, 5, 5, 0, display::kLeftButton)}},
+        ExitCase{"Alt", {Input(EventType::KeyDown, 0, 0, VK_MENU, kelvo::display::kAlt)}},
+        ExitCase{"Click", {Input(EventType::ButtonDown, 5, 5, 0, kelvo::display::kLeftButton)}},
         ExitCase{"RestThenMove", {Input(EventType::MouseMove, 0, 0), Input(EventType::KeyUp, 0, 0, 'Q'),
                                   Input(EventType::MouseMove, 1, 0)}},
         ExitCase{"FocusLost", {Input(EventType::FocusLost)}},
@@ -218,7 +218,7 @@ TEST_F(SaverShell, ConfigureModeEndsWithOneAndShowsNoSaverWindow) {
     EXPECT_EQ(CursorCount(), 0);
   }
   ASSERT_EQ(screen.CreatedSurfaces().size(), 2u);
-  for (const display::SurfaceShape& shape : screen.CreatedSurfaces()) {
+  for (const kelvo::display::SurfaceShape& shape : screen.CreatedSurfaces()) {
     EXPECT_EQ(shape.title, "Kelvo Setting");
     EXPECT_TRUE(shape.captioned);
   }
@@ -236,7 +236,7 @@ TEST_F(SaverShell, NoSaverWindowObjectEndsWithMinusThreeAfterTheErrorBox) {
   ASSERT_EQ(screen.MessageBoxes().size(), 1u);
   EXPECT_EQ(screen.MessageBoxes()[0].title, dottime::kSaverWindowName);
   EXPECT_EQ(screen.MessageBoxes()[0].text, "Error received: error code = -3\nOK to proceed ?");
-  EXPECT_EQ(screen.MessageBoxes()[0].buttons, display::BoxButtons::YesNo);
+  EXPECT_EQ(screen.MessageBoxes()[0].buttons, kelvo::display::BoxButtons::YesNo);
   EXPECT_EQ(CursorCount(), 0);
   EXPECT_EQ(screen.SurfaceCount(), 0);
 }
@@ -251,7 +251,7 @@ struct BrokenApp : TScreenSaverApp {
 };
 
 TEST_F(SaverShell, ARejectedSaverWindowIsReportedDeletedAndEndsWithMinusThree) {
-  screen.AnswerMessageBoxesWith(display::BoxAnswer::No);
+  screen.AnswerMessageBoxesWith(kelvo::display::BoxAnswer::No);
   BrokenApp app(instance);
   EXPECT_EQ(CursorCount(), -1);
   app.Run();

@@ -8,20 +8,23 @@
 
 class HeadlessSystem : public ::testing::Test {
  protected:
+  using EventType = kelvo::display::EventType;
+
   explicit HeadlessSystem(int width = 640, int height = 480) : screen(width, height) {
     kelvo::win::StartSystem(screen);
   }
   ~HeadlessSystem() override { kelvo::win::StopSystem(); }
 
   void Key(int virtualKey, unsigned modifiers = 0, bool up = false) {
-    display::Event e{up ? display::EventType::KeyUp : display::EventType::KeyDown};
+    kelvo::display::Event e{up ? EventType::KeyUp : EventType::KeyDown};
     e.virtualKey = virtualKey;
     e.modifiers = modifiers;
     screen.PushEvent(e);
   }
-  void Mouse(display::EventType type, int x, int y, unsigned modifiers = 0,
-             display::MouseButton button = display::MouseButton::Left, display::SurfaceId surface = 1) {
-    display::Event e{type};
+  void Mouse(EventType type, int x, int y, unsigned modifiers = 0,
+             kelvo::display::MouseButton button = kelvo::display::MouseButton::Left,
+             kelvo::display::SurfaceId surface = 1) {
+    kelvo::display::Event e{type};
     e.x = x;
     e.y = y;
     e.modifiers = modifiers;
@@ -29,11 +32,11 @@ class HeadlessSystem : public ::testing::Test {
     e.surface = surface;
     screen.PushEvent(e);
   }
-  void Focus(bool gained, display::SurfaceId surface = 1) {
-    display::Event e{gained ? display::EventType::FocusGained : display::EventType::FocusLost};
+  void Focus(bool gained, kelvo::display::SurfaceId surface = 1) {
+    kelvo::display::Event e{gained ? EventType::FocusGained : EventType::FocusLost};
     e.surface = surface;
     screen.PushEvent(e);
   }
 
-  display::HeadlessDisplay screen;
+  kelvo::display::HeadlessDisplay screen;
 };

@@ -48,14 +48,14 @@ TEST_F(TimeDisplay, FirstFrameOfTheDefaultsAtTwelveThirtyFourFiftySix) {
   EXPECT_EQ(Lit(w.DotGrid), 106);
   EXPECT_EQ(Pixel(121, 215), kDarkGrey);  // row 0, column 0
   EXPECT_EQ(Pixel(514, 258), kDarkGrey);  // row 9, column 39
-  EXPECT_EQ(LatestBand(), (display::Box{87, 76, 472, 328}));
+  EXPECT_EQ(LatestBand(), (kelvo::display::Box{87, 76, 472, 328}));
   EXPECT_EQ(WrongShow(LatestBand()), "");
 }
 
 // Kept at full width: cut to 32 bits the value would name another time of day after 2038.
 TEST_F(TimeDisplay, KeepsTheWholeCalendarTime) {
   const std::time_t after2038 = std::time_t{1} << 32;
-  crt::FixClock(after2038, 6, 28, 16);
+  kelvo::crt::FixClock(after2038, 6, 28, 16);
   TDotTimeWindow& w = Start();
   Frame();
   EXPECT_EQ(w.TimeValue, after2038);
@@ -97,7 +97,7 @@ TEST_F(TimeDisplay, PresentsOnlyTheBandAndLeavesNoTrail) {
 TEST_F(TimeDisplay, DrawsGreyDotsAndYellowDiscsInTheBand) {
   Start();
   Frames(3);
-  const display::Box band = LatestBand();
+  const kelvo::display::Box band = LatestBand();
   int grey = 0;
   int yellow = 0;
   for (int y = band.y; y < band.y + band.height; ++y)
@@ -112,13 +112,13 @@ TEST_F(TimeDisplay, DrawsGreyDotsAndYellowDiscsInTheBand) {
 TEST_F(TimeDisplay, GivesBackEveryDrawingObjectInEveryFrame) {
   Start();
   Frame();
-  const gdi::test::LiveCounts before = gdi::test::Live();
-  const std::size_t allocations = gdi::test::BitmapAllocations();
+  const kelvo::gdi::test::LiveCounts before = kelvo::gdi::test::Live();
+  const std::size_t allocations = kelvo::gdi::test::BitmapAllocations();
   for (int frame = 0; frame < 1000; ++frame) {
     Frame();
-    ASSERT_EQ(gdi::test::Live(), before) << frame;
+    ASSERT_EQ(kelvo::gdi::test::Live(), before) << frame;
   }
-  EXPECT_EQ(gdi::test::BitmapAllocations(), allocations);
+  EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocations);
 }
 
 struct Snapshot {
@@ -146,11 +146,11 @@ class SkippedFrame : public TimeDisplay, public ::testing::WithParamInterface<Fa
 TEST_P(SkippedFrame, ChangesNothing) {
   TDotTimeWindow& w = Start();
   Frames(5);
-  crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
+  kelvo::crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
   const Snapshot was = SnapshotOf(w);
   const std::vector<std::uint32_t> pixels(screen.Pixels(1).pixels,
                                           screen.Pixels(1).pixels + 640 * 480);
-  const gdi::test::LiveCounts live = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts live = kelvo::gdi::test::Live();
   screen.ForgetPresented();
 
   GetParam().arm();
@@ -158,7 +158,7 @@ TEST_P(SkippedFrame, ChangesNothing) {
   EXPECT_TRUE(SnapshotOf(w) == was);
   EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), screen.Pixels(1).pixels));
   EXPECT_TRUE(screen.Presented().empty());
-  EXPECT_EQ(gdi::test::Live(), live);
+  EXPECT_EQ(kelvo::gdi::test::Live(), live);
 
   Frame();
   EXPECT_EQ(w.XPos, was.xPos + 3);
@@ -167,9 +167,9 @@ TEST_P(SkippedFrame, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contexts, SkippedFrame,
-    ::testing::Values(Failure{"WindowContext", [] { gdi::test::FailNextSurfaceDCs(1); }},
-                      Failure{"OffscreenContext", [] { gdi::test::FailNextMemoryDCs(1); }},
-                      Failure{"Bitmap", [] { gdi::test::FailNextObjects(1); }}),
+    ::testing::Values(Failure{"WindowContext", [] { kelvo::gdi::test::FailNextSurfaceDCs(1); }},
+                      Failure{"OffscreenContext", [] { kelvo::gdi::test::FailNextMemoryDCs(1); }},
+                      Failure{"Bitmap", [] { kelvo::gdi::test::FailNextObjects(1); }}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,16 +39,16 @@ class DrawingObjectsShort : public TimeDisplay, public ::testing::WithParamInter
 TEST_P(DrawingObjectsShort, SkipTheFrameAndGiveBackWhatItGot) {
   TDotTimeWindow& w = Start();
   Frames(5);
-  crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
+  kelvo::crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
   const TSaverState was = TSaverState::Of(w);
   const double turnAngle = w.TurnAngle;
   const dottime::TDotGrid grid = w.DotGrid;
   FillHandleTable(GetParam().freeEntries);
-  const gdi::test::LiveCounts live = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts live = kelvo::gdi::test::Live();
   screen.ForgetPresented();
 
   Frame();
-  EXPECT_EQ(gdi::test::Live(), live);
+  EXPECT_EQ(kelvo::gdi::test::Live(), live);
   EXPECT_TRUE(screen.Presented().empty());
   EXPECT_TRUE(TSaverState::Of(w) == was);
   EXPECT_EQ(w.TurnAngle, turnAngle);

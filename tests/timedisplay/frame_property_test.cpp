@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Lit(const display::PixelBuffer& pixels, int x, int y) {
+bool Lit(const kelvo::display::PixelBuffer& pixels, int x, int y) {
   return (pixels.pixels[y * pixels.stride + x] & 0xFFFFFF) != 0;
 }
 
@@ -23,10 +23,10 @@ constexpr int kMostFramesPerCase = 12;
 
 // Lit pixels of the screen outside the band that the latest frame copied and outside the
 // sprite's corner, which keeps whatever a band once brought there.
-int LitOutsideBand(display::HeadlessDisplay& screen, const TDotTimeWindow& w) {
-  const std::optional<display::Box> band = BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight());
-  const display::Box inside = band.value_or(display::Box{});
-  const display::PixelBuffer pixels = screen.Pixels(1);
+int LitOutsideBand(kelvo::display::HeadlessDisplay& screen, const TDotTimeWindow& w) {
+  const std::optional<kelvo::display::Box> band = BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight());
+  const kelvo::display::Box inside = band.value_or(kelvo::display::Box{});
+  const kelvo::display::PixelBuffer pixels = screen.Pixels(1);
   int lit = 0;
   for (int y = 0; y < pixels.height; ++y)
     for (int x = 0; x < pixels.width; ++x) {
@@ -40,10 +40,10 @@ int LitOutsideBand(display::HeadlessDisplay& screen, const TDotTimeWindow& w) {
 
 // The turning centre is column 0 of a glyph, always a dark dot: grey, or brighter where a
 // disc drawn after it reaches over it.
-bool CentreShown(display::HeadlessDisplay& screen, const TDotTimeWindow& w) {
+bool CentreShown(kelvo::display::HeadlessDisplay& screen, const TDotTimeWindow& w) {
   const int x = w.XPos;
   const int y = w.ScreenHeight / 2;
-  const display::PixelBuffer pixels = screen.Pixels(1);
+  const kelvo::display::PixelBuffer pixels = screen.Pixels(1);
   return x < 0 || x >= pixels.width || Lit(pixels, x, y);
 }
 
@@ -51,7 +51,7 @@ TEST(FrameProperty, AnySettingsOnAnyScreen) {
   const std::uint64_t seed = CaseSeed();
   RandomSaverCases random(seed);
   kelvo::testing::ProfileSandbox profile;
-  const gdi::test::LiveCounts idle = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts idle = kelvo::gdi::test::Live();
   for (int c = 0; c < kCases; ++c) {
     const int width = random.Side(kLargestScreenWidth);
     const int height = random.Side(kLargestScreenHeight);
@@ -67,7 +67,7 @@ TEST(FrameProperty, AnySettingsOnAnyScreen) {
       HeadlessSaver saver(width, height);
       TDotTimeWindow* w = saver.Show(settings);
       ASSERT_NE(w, nullptr);
-      const gdi::test::LiveCounts shown = gdi::test::Live();
+      const kelvo::gdi::test::LiveCounts shown = kelvo::gdi::test::Live();
       for (int frame = 1; frame <= frames; ++frame) {
         const TSaverState was = TSaverState::Of(*w);
         saver.screen.ForgetPresented();
@@ -75,16 +75,16 @@ TEST(FrameProperty, AnySettingsOnAnyScreen) {
         ASSERT_EQ(BrokenByFrame(was, TSaverState::Of(*w)), "") << "frame " << frame;
         ASSERT_EQ(WrongPresent(*w, saver.screen), "") << "frame " << frame;
       }
-      ASSERT_EQ(gdi::test::Live(), shown);
+      ASSERT_EQ(kelvo::gdi::test::Live(), shown);
       // Wider drifts wrap, and a wrapped band need not cover the readout before it.
       if (std::abs(w->MoveSpeed) <= kUnwrappedMoveSpeed) {
         ASSERT_EQ(LitOutsideBand(saver.screen, *w), 0);
         ASSERT_TRUE(CentreShown(saver.screen, *w));
       }
     }
-    ASSERT_EQ(gdi::test::Live(), idle);
+    ASSERT_EQ(kelvo::gdi::test::Live(), idle);
   }
-  crt::UseSystemClock();
+  kelvo::crt::UseSystemClock();
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(WideScreen, MoveSpeedZeroStaysAt320) {
     Frame();
     ASSERT_EQ(w.XPos, 320);
     ASSERT_EQ(w.MoveSpeed, 0);
-    ASSERT_EQ(LatestBand(), (display::Box{90, 540 - 164, 460, 328}));
+    ASSERT_EQ(LatestBand(), (kelvo::display::Box{90, 540 - 164, 460, 328}));
     ASSERT_EQ(WrongShow(LatestBand()), "");
   }
   EXPECT_EQ(LitOutside(LatestBand()), 0);
@@ -151,7 +151,7 @@ TEST_F(TimeDisplay, NegativeTiltDrawsTheReadoutMirroredWithoutTrail) {
   Frame();
   EXPECT_EQ(Pixel(121, 268), kDarkGrey);  // row 0, column 0, now below the middle
   EXPECT_EQ(Pixel(514, 220), kDarkGrey);  // row 9, column 39, now above it
-  EXPECT_EQ(LatestBand(), (display::Box{87, 240 - 185, 472, 370}));
+  EXPECT_EQ(LatestBand(), (kelvo::display::Box{87, 240 - 185, 472, 370}));
   EXPECT_EQ(WrongShow(LatestBand()), "");
   for (int frame = 0; frame < 200; ++frame) {
     Frame();
@@ -202,7 +202,7 @@ TEST_F(TimeDisplay, AFrameOnUsedStorageShowsNothingOfWhatItHeld) {
   ReleaseDC(window->HWindow, screenDC);
 
   Frame();
-  const display::Box band = LatestBand();
+  const kelvo::display::Box band = LatestBand();
   const std::set<std::uint32_t> readout = {kBlack, kDarkGrey, kSpriteYellow, kSpriteGrey,
                                            kSpriteYellow | kDarkGrey, kSpriteGrey | kDarkGrey,
                                            kSpriteYellow | kSpriteGrey};
@@ -238,18 +238,18 @@ TEST_P(ExtremeSettings, FramesRunAndReleaseEverything) {
   const Extreme& e = GetParam();
   Store(e.moveSpeed, e.angle, e.rotateSpeed);
   Start();
-  const gdi::test::LiveCounts live = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts live = kelvo::gdi::test::Live();
   for (int frame = 0; frame < 3; ++frame) {
     screen.ForgetPresented();
     Frame();
-    for (const display::Box& b : screen.Presented()) {
+    for (const kelvo::display::Box& b : screen.Presented()) {
       EXPECT_GE(b.x, 0);
       EXPECT_GE(b.y, 0);
       EXPECT_LE(b.x + b.width, e.width);
       EXPECT_LE(b.y + b.height, e.height);
     }
   }
-  EXPECT_EQ(gdi::test::Live(), live);
+  EXPECT_EQ(kelvo::gdi::test::Live(), live);
 }
 
 std::vector<Extreme> ExtremeCases() {

@@ -29,7 +29,7 @@ class TWatchedSaverApp : public TDotTimeApp {
  public:
   using TDotTimeApp::TDotTimeApp;
 
-  void Watch(display::HeadlessDisplay& screen, std::time_t start, int frames) {
+  void Watch(kelvo::display::HeadlessDisplay& screen, std::time_t start, int frames) {
     Screen = &screen;
     Start = start;
     Limit = frames;
@@ -38,7 +38,7 @@ class TWatchedSaverApp : public TDotTimeApp {
   void IdleAction() override {
     if (Drawn == Limit) return TDotTimeApp::IdleAction();
     const std::time_t now = Start + Drawn / kFramesPerSecond;
-    crt::FixClock(now, static_cast<int>(now / 3600 % 24), static_cast<int>(now / 60 % 60),
+    kelvo::crt::FixClock(now, static_cast<int>(now / 3600 % 24), static_cast<int>(now / 60 % 60),
                   static_cast<int>(now % 60));
     const auto& window = static_cast<const TDotTimeWindow&>(*SaverWindow);
     const TSaverState was = TSaverState::Of(window);
@@ -48,7 +48,7 @@ class TWatchedSaverApp : public TDotTimeApp {
     if (window.TimeValue != now) Broken += "TimeValue is not the clock's; ";
     if (!Broken.empty()) Limit = Drawn;
     if (Drawn == Limit) {
-      display::Event key{display::EventType::KeyDown, 1};
+      kelvo::display::Event key{kelvo::display::EventType::KeyDown, 1};
       key.virtualKey = VK_SPACE;
       Screen->PushEvent(key);
     }
@@ -58,7 +58,7 @@ class TWatchedSaverApp : public TDotTimeApp {
   std::string Broken;
 
  private:
-  display::HeadlessDisplay* Screen = nullptr;
+  kelvo::display::HeadlessDisplay* Screen = nullptr;
   std::time_t Start = 0;
   int Limit = 0;
 };
@@ -67,7 +67,7 @@ TEST(FrameSoak, AMillionFramesChangeOnlyWhatTheyShouldAndEveryRunEndsCleanly) {
   const std::uint64_t seed = CaseSeed();
   RandomSaverCases random(seed);
   kelvo::testing::ProfileSandbox profile;
-  const gdi::test::LiveCounts idle = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts idle = kelvo::gdi::test::Live();
   long frames = 0;
   for (int run = 0; run < kSoakRuns; ++run) {
     const int width = random.Side(kSoakScreenWidth);
@@ -93,9 +93,9 @@ TEST(FrameSoak, AMillionFramesChangeOnlyWhatTheyShouldAndEveryRunEndsCleanly) {
       EXPECT_TRUE(saver.screen.CursorVisible());
       EXPECT_EQ(saver.screen.SurfaceCount(), 0);
     }
-    ASSERT_EQ(gdi::test::Live(), idle);
+    ASSERT_EQ(kelvo::gdi::test::Live(), idle);
   }
-  crt::UseSystemClock();
+  kelvo::crt::UseSystemClock();
   RecordProperty("frames", std::to_string(frames));
 }
 
@@ -118,27 +118,27 @@ constexpr long kResidentSlackKilobytes = 128;
 
 TEST(FrameSoak, AHundredThousandFramesLeaveNothingBehind) {
   kelvo::testing::ProfileSandbox profile;
-  crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
+  kelvo::crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
   HeadlessSaver saver(kLeakScreenWidth, kLeakScreenHeight);
   TDotTimeWindow* w = saver.Show({3, 40, 5});
   ASSERT_NE(w, nullptr);
   saver.Frame();
-  const gdi::test::LiveCounts live = gdi::test::Live();
+  const kelvo::gdi::test::LiveCounts live = kelvo::gdi::test::Live();
   const int windows = kelvo::win::WindowCount();
-  const std::size_t allocations = gdi::test::BitmapAllocations();
+  const std::size_t allocations = kelvo::gdi::test::BitmapAllocations();
   long resident = 0;
   for (int frame = 2; frame <= kLeakFrames; ++frame) {
     saver.screen.ForgetPresented();  // the test display's own record of every frame
     saver.Frame();
     if (frame == kWarmUpFrames) resident = ResidentKilobytes();
   }
-  EXPECT_EQ(gdi::test::Live(), live);
+  EXPECT_EQ(kelvo::gdi::test::Live(), live);
   EXPECT_EQ(kelvo::win::WindowCount(), windows);
-  EXPECT_EQ(gdi::test::BitmapAllocations(), allocations);
+  EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocations);
   if (kResidentMemoryTells) {
     EXPECT_LE(ResidentKilobytes() - resident, kResidentSlackKilobytes);
   }
-  crt::UseSystemClock();
+  kelvo::crt::UseSystemClock();
 }
 
 }  // namespace

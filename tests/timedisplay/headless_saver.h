@@ -20,12 +20,12 @@
 #include "timedisplay/projection.h"
 #include "timedisplay/readout_area.h"
 
-namespace gdi::test {
+namespace kelvo::gdi::test {
 inline std::ostream& operator<<(std::ostream& os, const LiveCounts& c) {
   return os << c.memoryContexts << " memory contexts, " << c.surfaceContexts << " window contexts, "
             << c.bitmaps << " bitmaps, " << c.brushes << " brushes, " << c.pens << " pens";
 }
-}  // namespace gdi::test
+}  // namespace kelvo::gdi::test
 
 // The screens the saver is made for run from 1 x 1 to these.
 constexpr int kLargestScreenWidth = 7680;
@@ -70,7 +70,7 @@ inline std::string BrokenByFrame(const TSaverState& was, const TSaverState& is) 
 
 // The band that the latest frame copied, as the screen clips it, or nothing when none of it
 // lies on the screen (a wrapped band can have no width or height at all).
-inline std::optional<display::Box> BandOnScreen(const TDotTimeWindow& w, int screenWidth, int screenHeight) {
+inline std::optional<kelvo::display::Box> BandOnScreen(const TDotTimeWindow& w, int screenWidth, int screenHeight) {
   const dottime::TBand band = dottime::CopiedBand(
       w.XPos, w.MoveSpeed, w.ScreenHeight, dottime::HeightBase(dottime::TiltFactor(w.Angle)));
   const int left = std::max<int>(band.x, 0);
@@ -78,22 +78,22 @@ inline std::optional<display::Box> BandOnScreen(const TDotTimeWindow& w, int scr
   const int right = std::min(band.x + band.width, screenWidth);
   const int bottom = std::min(band.y + band.height, screenHeight);
   if (left >= right || top >= bottom) return std::nullopt;
-  return display::Box{left, top, right - left, bottom - top};
+  return kelvo::display::Box{left, top, right - left, bottom - top};
 }
 
 // What a frame presented wrongly, or nothing: every area presented lies inside the band it
 // copied (nothing is presented without one), and the screen then shows all of the band as the
 // surface holds it, so that no changed pixel went unpresented.
-inline std::string WrongPresent(const std::optional<display::Box>& band, display::HeadlessDisplay& screen) {
+inline std::string WrongPresent(const std::optional<kelvo::display::Box>& band, kelvo::display::HeadlessDisplay& screen) {
   std::ostringstream wrong;
-  for (const display::Box& b : screen.Presented()) {
+  for (const kelvo::display::Box& b : screen.Presented()) {
     const bool inside = band && b.x >= band->x && b.y >= band->y &&
                         b.x + b.width <= band->x + band->width && b.y + b.height <= band->y + band->height;
     if (!inside) wrong << "presented " << b.width << " x " << b.height << " from (" << b.x << ", " << b.y << ") ";
   }
   if (band) {
-    const display::PixelBuffer drawn = screen.Pixels(1);
-    const display::PixelBuffer shown = screen.Shown(1);
+    const kelvo::display::PixelBuffer drawn = screen.Pixels(1);
+    const kelvo::display::PixelBuffer shown = screen.Shown(1);
     int unshown = 0;
     for (int y = band->y; y < band->y + band->height; ++y)
       for (int x = band->x; x < band->x + band->width; ++x)
@@ -105,7 +105,7 @@ inline std::string WrongPresent(const std::optional<display::Box>& band, display
   return wrong.str();
 }
 
-inline std::string WrongPresent(const TDotTimeWindow& w, display::HeadlessDisplay& screen) {
+inline std::string WrongPresent(const TDotTimeWindow& w, kelvo::display::HeadlessDisplay& screen) {
   return WrongPresent(BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight()), screen);
 }
 
@@ -155,7 +155,7 @@ class HeadlessSaver {
     Pump();
   }
 
-  display::HeadlessDisplay screen;
+  kelvo::display::HeadlessDisplay screen;
   HINSTANCE instance = nullptr;
   std::unique_ptr<TScreenSaverApp> app;
 

@@ -58,7 +58,7 @@ class RandomSaverCases {
     const int hour = Between(0, 23);
     const int minute = Between(0, 59);
     const int second = Between(0, 59);
-    crt::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
+    kelvo::crt::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
   }
 
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }

@@ -35,11 +35,11 @@ class TimeDisplay : public HeadlessSystem {
  protected:
   explicit TimeDisplay(int width = 640, int height = 480)
       : HeadlessSystem(width, height), instance(LoadModule(&ProgramModule)) {
-    crt::FixClock(kTwelveThirtyFourFiftySix, 12, 34, 56);
+    kelvo::crt::FixClock(kTwelveThirtyFourFiftySix, 12, 34, 56);
   }
   ~TimeDisplay() override {
     app.reset();
-    crt::UseSystemClock();
+    kelvo::crt::UseSystemClock();
   }
 
   // What the window reads when it is built.
@@ -67,12 +67,12 @@ class TimeDisplay : public HeadlessSystem {
   }
 
   std::uint32_t Pixel(int x, int y) {
-    const display::PixelBuffer b = screen.Pixels(1);
+    const kelvo::display::PixelBuffer b = screen.Pixels(1);
     return b.pixels[y * b.stride + x] & 0xFFFFFF;
   }
 
   // The band that the latest frame copied, as the screen clips it.
-  display::Box LatestBand() const {
+  kelvo::display::Box LatestBand() const {
     const dottime::TBand band = dottime::CopiedBand(
         window->XPos, window->MoveSpeed, window->ScreenHeight,
         dottime::HeightBase(dottime::TiltFactor(window->Angle)));
@@ -84,10 +84,10 @@ class TimeDisplay : public HeadlessSystem {
   }
 
   // What the presents since the last ForgetPresented did wrong for a frame that copied `band`.
-  std::string WrongShow(const display::Box& band) { return WrongPresent(band, screen); }
+  std::string WrongShow(const kelvo::display::Box& band) { return WrongPresent(band, screen); }
 
   // Pixels that are not black outside `box`.
-  int LitOutside(const display::Box& box) {
+  int LitOutside(const kelvo::display::Box& box) {
     int lit = 0;
     for (int y = 0; y < screen.ScreenHeight(); ++y)
       for (int x = 0; x < screen.ScreenWidth(); ++x) {
@@ -110,11 +110,11 @@ class TimeDisplay : public HeadlessSystem {
   }
 };
 
-namespace display {
+namespace kelvo::display {
 inline bool operator==(const Box& a, const Box& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 inline std::ostream& operator<<(std::ostream& os, const Box& b) {
   return os << b.width << " x " << b.height << " from (" << b.x << ", " << b.y << ")";
 }
-}  // namespace display
+}  // namespace kelvo::display

@@ -37,14 +37,14 @@ class ControlTest : public HeadlessSystem {
                         kelvo::MakeHandle<HMENU>(static_cast<WORD>(id)), nullptr);
   }
   void Type(const std::string& text) {
-    display::Event e{display::EventType::Text};
+    kelvo::display::Event e{kelvo::display::EventType::Text};
     e.text = text;
     screen.PushEvent(e);
   }
   void Press(int x, int y, unsigned modifiers = 0) {
-    Mouse(display::EventType::ButtonDown, x, y, modifiers | display::kLeftButton);
+    Mouse(kelvo::display::EventType::ButtonDown, x, y, modifiers | kelvo::display::kLeftButton);
   }
-  void Release(int x, int y) { Mouse(display::EventType::ButtonUp, x, y); }
+  void Release(int x, int y) { Mouse(kelvo::display::EventType::ButtonUp, x, y); }
   // Dispatches what is queued, the pending input included, without letting time pass.
   void Pump() {
     MSG msg;

@@ -66,7 +66,7 @@ class DialogTest : public HeadlessSystem {
     return DialogBoxParam(module, name, owner, DialogProc, init);
   }
   void Type(const char* text) {
-    display::Event e{display::EventType::Text};
+    kelvo::display::Event e{kelvo::display::EventType::Text};
     e.text = text;
     screen.PushEvent(e);
   }

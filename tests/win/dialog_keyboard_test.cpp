@@ -18,7 +18,7 @@ class TabOrder : public DialogTest, public ::testing::WithParamInterface<TabCase
 
 TEST_P(TabOrder, MovesThroughTheTabStopsInTemplateOrderAndTheDefaultFollows) {
   const TabCase& c = GetParam();
-  for (int i = 0; i < c.presses; ++i) Keys({VK_TAB}, c.shift ? unsigned{display::kShift} : 0u);
+  for (int i = 0; i < c.presses; ++i) Keys({VK_TAB}, c.shift ? unsigned{kelvo::display::kShift} : 0u);
   int focused = 0;
   LRESULT code = 0;
   bool okDefault = false;
@@ -83,7 +83,7 @@ TEST_P(Buttons, EnterEscapeSpaceAndCloseEndTheDialogWithOneCommand) {
   if (c.key)
     Keys({c.key});
   else
-    screen.PushEvent(display::Event{display::EventType::CloseRequest, 1});
+    screen.PushEvent(kelvo::display::Event{kelvo::display::EventType::CloseRequest, 1});
   std::vector<HWND> buttons;
   onInit = [&](HWND dialog) { buttons = {GetDlgItem(dialog, IDOK), GetDlgItem(dialog, IDCANCEL)}; };
   EXPECT_EQ(Run(), c.result);

@@ -63,8 +63,8 @@ TEST_F(DialogTest, TheWindowIsACaptionedDesktopWindowSizedInDialogUnits) {
     MapDialogRect(dialog, &mapped);
   };
   Run();
-  const int bx = display::HeadlessDisplay::kCharWidth;
-  const int by = display::HeadlessDisplay::kLineHeight;
+  const int bx = kelvo::display::HeadlessDisplay::kCharWidth;
+  const int by = kelvo::display::HeadlessDisplay::kLineHeight;
   EXPECT_EQ(dialogRect.left, 10 * bx / 4);
   EXPECT_EQ(dialogRect.top, 20 * by / 8);
   EXPECT_EQ(dialogRect.right - dialogRect.left, 154 * bx / 4);
@@ -80,7 +80,7 @@ TEST_F(DialogTest, TheDialogShowsAsACaptionedSurfaceWithItsTitle) {
   bool captioned = false;
   std::string title;
   atRest = [&](HWND) {
-    const display::SurfaceShape* shape = screen.Shape(1);
+    const kelvo::display::SurfaceShape* shape = screen.Shape(1);
     ASSERT_NE(shape, nullptr);
     captioned = shape->captioned;
     title = shape->title;
@@ -122,7 +122,7 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRuns) {
   Run("TESTDIALOG", owner);
   EXPECT_FALSE(enabledDuring);
   EXPECT_TRUE(IsWindowEnabled(owner));
-  EXPECT_EQ(dialogRect.left, 100 + 10 * display::HeadlessDisplay::kCharWidth / 4);
+  EXPECT_EQ(dialogRect.left, 100 + 10 * kelvo::display::HeadlessDisplay::kCharWidth / 4);
 }
 
 TEST_F(DialogTest, AHandledMessageAnswersWithTheMessageResult) {

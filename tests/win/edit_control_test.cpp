@@ -26,7 +26,7 @@ class EditControl : public ControlTest {
     return {LOWORD(static_cast<DWORD>(sel)), HIWORD(static_cast<DWORD>(sel))};
   }
   std::uint32_t Pixel(int x, int y) {
-    const display::PixelBuffer p = screen.Pixels(1);
+    const kelvo::display::PixelBuffer p = screen.Pixels(1);
     return p.pixels[y * p.stride + x] & 0xFFFFFF;
   }
   HWND edit = nullptr;
@@ -88,7 +88,7 @@ TEST_F(EditControl, EightDigitsAreDrawnInsideTheBorder) {
   Pump();
   RECT box;
   GetWindowRect(edit, &box);
-  const int charWidth = display::HeadlessDisplay::kCharWidth;
+  const int charWidth = kelvo::display::HeadlessDisplay::kCharWidth;
   const int lastGlyph = box.left + 2 + 7 * charWidth;  // after the border and the margin
   const int middle = (box.top + box.bottom) / 2;
   EXPECT_EQ(Pixel(lastGlyph + charWidth - 2, middle), kBlack);  // the last glyph's right column
@@ -116,7 +116,7 @@ TEST_P(Editing, KeysMoveTheCaretExtendTheSelectionAndEdit) {
   Edit("abcdef");
   for (const KeyStep& step : c.steps)
     if (step.key)
-      Key(step.key, step.shift ? unsigned{display::kShift} : 0u);
+      Key(step.key, step.shift ? unsigned{kelvo::display::kShift} : 0u);
     else
       Type(step.text);
   Pump();
@@ -192,21 +192,21 @@ TEST_F(EditControl, AClickPlacesTheCaretAndADragSelects) {
   RECT box;
   GetWindowRect(edit, &box);
   const int textLeft = box.left + 2;
-  const int w = display::HeadlessDisplay::kCharWidth;
+  const int w = kelvo::display::HeadlessDisplay::kCharWidth;
   SetFocus(parent);
   Press(textLeft + 2 * w + 2, box.top + 5);  // nearer to the boundary after "ab"
   Pump();
   EXPECT_EQ(GetFocus(), edit);
   EXPECT_EQ(Selection(), std::make_pair(2, 2));
   EXPECT_EQ(GetCapture(), edit);
-  Mouse(display::EventType::MouseMove, textLeft + 5 * w - 2, box.top + 5, display::kLeftButton);
-  Mouse(display::EventType::MouseMove, box.right + 50, box.bottom + 50,
-        display::kLeftButton);  // beyond: captured
+  Mouse(kelvo::display::EventType::MouseMove, textLeft + 5 * w - 2, box.top + 5, kelvo::display::kLeftButton);
+  Mouse(kelvo::display::EventType::MouseMove, box.right + 50, box.bottom + 50,
+        kelvo::display::kLeftButton);  // beyond: captured
   Release(box.right + 50, box.bottom + 50);
   Pump();
   EXPECT_EQ(Selection(), std::make_pair(2, 6));
   EXPECT_EQ(GetCapture(), nullptr);
-  Press(textLeft + 1, box.top + 5, display::kShift);  // Shift+click extends from the anchor
+  Press(textLeft + 1, box.top + 5, kelvo::display::kShift);  // Shift+click extends from the anchor
   Release(textLeft + 1, box.top + 5);
   Pump();
   EXPECT_EQ(Selection(), std::make_pair(0, 2));
@@ -218,7 +218,7 @@ TEST_F(EditControl, TheSelectionIsHighlightedOnlyWhileTheBoxHasTheFocus) {
   Pump();
   RECT box;
   GetWindowRect(edit, &box);
-  const int gap = box.left + 2 + display::HeadlessDisplay::kCharWidth - 1;  // between two glyphs
+  const int gap = box.left + 2 + kelvo::display::HeadlessDisplay::kCharWidth - 1;  // between two glyphs
   const int middle = (box.top + box.bottom) / 2;
   EXPECT_EQ(Pixel(gap, middle), kHighlight);
   SetFocus(parent);

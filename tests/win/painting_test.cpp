@@ -122,16 +122,16 @@ TEST_F(Painting, ClassBrushErasesTheBackgroundOfTheWindowSystemsDefault) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
   RegisterClass(&wc);
   CreateWindow("Grey", "", WS_CHILD | WS_VISIBLE, 100, 50, 20, 20, top, nullptr, nullptr);
-  const display::PixelBuffer p = screen.Pixels(1);
+  const kelvo::display::PixelBuffer p = screen.Pixels(1);
   EXPECT_EQ(p.pixels[60 * p.stride + 110] & 0xFFFFFF, 0x808080u);
 }
 
 TEST_F(Painting, StaticTextWrapsAtWordsInItsWidth) {
-  const int w = display::HeadlessDisplay::kCharWidth;
-  const int h = display::HeadlessDisplay::kLineHeight;
+  const int w = kelvo::display::HeadlessDisplay::kCharWidth;
+  const int h = kelvo::display::HeadlessDisplay::kLineHeight;
   CreateWindow("STATIC", "aaa bbb ccc", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 50, 8 * w, 3 * h, top,
                nullptr, nullptr);
-  const display::PixelBuffer p = screen.Pixels(1);
+  const kelvo::display::PixelBuffer p = screen.Pixels(1);
   const auto ink = [&](int x, int y) {
     return (p.pixels[(50 + y) * p.stride + x] & 0xFFFFFF) == 0;
   };

@@ -77,11 +77,11 @@ TEST_F(ScrollBar, AHeldArrowRepeatsAfterADelayThenQuickly) {
 
 TEST_F(ScrollBar, AHeldArrowPausesWhileThePointerIsOffIt) {
   Press(kLeft + 5, kY);
-  Mouse(display::EventType::MouseMove, kLeft + 100, kY, display::kLeftButton);
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 100, kY, kelvo::display::kLeftButton);
   const std::int64_t start = screen.NowMicroseconds();
   RunUntil([&] { return screen.NowMicroseconds() > start + 1000000; });
   EXPECT_EQ(Count(SB_LINEUP), 1);
-  Mouse(display::EventType::MouseMove, kLeft + 5, kY, display::kLeftButton);
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 5, kY, kelvo::display::kLeftButton);
   RunUntil([&] { return Count(SB_LINEUP) == 2; });
   Release(kLeft + 5, kY);
   RunUntil([&] { return Ended(); });
@@ -107,11 +107,11 @@ TEST_F(ScrollBar, AHeldShaftPagesUntilTheThumbReachesThePointer) {
 
 TEST_F(ScrollBar, DraggingTheThumbTracksThePointerAndDropsWhereReleased) {
   Press(kLeft + 95, kY);  // 4 pixels into the thumb
-  Mouse(display::EventType::MouseMove, kLeft + 95, kY,
-        display::kLeftButton);  // same position: silent
-  Mouse(display::EventType::MouseMove, kLeft + 120, kY, display::kLeftButton);  // thumb at 116: 67
-  Mouse(display::EventType::MouseMove, kLeft + 400, kY + 80,
-        display::kLeftButton);  // beyond the end
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 95, kY,
+        kelvo::display::kLeftButton);  // same position: silent
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 120, kY, kelvo::display::kLeftButton);  // thumb at 116: 67
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 400, kY + 80,
+        kelvo::display::kLeftButton);  // beyond the end
   Release(kLeft + 400, kY + 80);
   Pump();
   std::vector<std::pair<WORD, WORD>> got;

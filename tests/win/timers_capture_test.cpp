@@ -107,13 +107,13 @@ TEST_F(TimersAndCapture, ADestroyedWindowsTimersAreGone) {
 TEST_F(TimersAndCapture, TheCapturingWindowGetsTheMouseWhereverItIs) {
   EXPECT_EQ(SetCapture(child), nullptr);
   EXPECT_EQ(GetCapture(), child);
-  Mouse(display::EventType::MouseMove, 100, 5);
+  Mouse(kelvo::display::EventType::MouseMove, 100, 5);
   Deliver();
   ASSERT_NE(Last(WM_MOUSEMOVE), nullptr);
   EXPECT_EQ(Last(WM_MOUSEMOVE)->window, child);
   EXPECT_EQ(Last(WM_MOUSEMOVE)->lParam, MAKELPARAM(90, static_cast<WORD>(-5)));
   ReleaseCapture();
-  Mouse(display::EventType::MouseMove, 100, 5);
+  Mouse(kelvo::display::EventType::MouseMove, 100, 5);
   Deliver();
   EXPECT_EQ(Last(WM_MOUSEMOVE)->window, top);
 }
@@ -126,17 +126,17 @@ TEST_F(TimersAndCapture, ADisabledWindowTakesNoClicksAndNoFocus) {
   EXPECT_EQ(GetFocus(), nullptr);
   ASSERT_NE(Last(WM_ENABLE), nullptr);
   EXPECT_EQ(Last(WM_ENABLE)->wParam, 0);
-  Mouse(display::EventType::ButtonDown, 20, 20, display::kLeftButton);
+  Mouse(kelvo::display::EventType::ButtonDown, 20, 20, kelvo::display::kLeftButton);
   Deliver();
   EXPECT_EQ(Last(WM_LBUTTONDOWN)->window, top);
   EXPECT_TRUE(EnableWindow(child, TRUE));
-  Mouse(display::EventType::ButtonDown, 20, 20, display::kLeftButton);
+  Mouse(kelvo::display::EventType::ButtonDown, 20, 20, kelvo::display::kLeftButton);
   Deliver();
   EXPECT_EQ(Last(WM_LBUTTONDOWN)->window, child);
 }
 
 TEST_F(TimersAndCapture, ShiftIsHeldWhileTheMessageThatCarriedItIsHandled) {
-  Key('A', display::kShift);
+  Key('A', kelvo::display::kShift);
   Key('B');
   MSG msg = Next();
   EXPECT_LT(GetKeyState(VK_SHIFT), 0);
@@ -148,7 +148,7 @@ TEST_F(TimersAndCapture, ShiftIsHeldWhileTheMessageThatCarriedItIsHandled) {
 
 TEST_F(TimersAndCapture, DialogUnitsComeFromTheSystemFont) {
   EXPECT_EQ(GetDialogBaseUnits(),
-            MAKELONG(display::HeadlessDisplay::kCharWidth, display::HeadlessDisplay::kLineHeight));
+            MAKELONG(kelvo::display::HeadlessDisplay::kCharWidth, kelvo::display::HeadlessDisplay::kLineHeight));
 }
 
 }  // namespace

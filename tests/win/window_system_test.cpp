@@ -134,7 +134,7 @@ TEST_F(WindowSystem, ShowingAPopupMakesACoveringSurfaceErasedWithTheClassBrush) 
   HWND w = Popup(false);
   screen.SetCursorPosition(3, 4);
   ShowWindow(w, SW_SHOW);
-  const display::SurfaceShape* shape = screen.Shape(1);
+  const kelvo::display::SurfaceShape* shape = screen.Shape(1);
   ASSERT_NE(shape, nullptr);
   EXPECT_FALSE(shape->captioned);
   EXPECT_EQ(shape->frame.width, 640);
@@ -158,18 +158,18 @@ TEST_F(WindowSystem, CursorDisplayCountHidesBelowZero) {
 }
 
 TEST_F(WindowSystem, MessageBoxAnswersAsTheUserDid) {
-  screen.AnswerMessageBoxesWith(display::BoxAnswer::No);
+  screen.AnswerMessageBoxesWith(kelvo::display::BoxAnswer::No);
   EXPECT_EQ(MessageBox(nullptr, "text", "title", MB_YESNO | MB_ICONSTOP), IDNO);
-  screen.AnswerMessageBoxesWith(display::BoxAnswer::Yes);
+  screen.AnswerMessageBoxesWith(kelvo::display::BoxAnswer::Yes);
   EXPECT_EQ(MessageBox(nullptr, "text", "title", MB_YESNO | MB_ICONSTOP), IDYES);
   ASSERT_EQ(screen.MessageBoxes().size(), 2u);
   EXPECT_EQ(screen.MessageBoxes()[0].title, "title");
-  EXPECT_EQ(screen.MessageBoxes()[0].buttons, display::BoxButtons::YesNo);
+  EXPECT_EQ(screen.MessageBoxes()[0].buttons, kelvo::display::BoxButtons::YesNo);
 }
 
 struct InputCase {
   const char* name;
-  display::Event event;
+  kelvo::display::Event event;
   UINT message;
   WPARAM wParam;
   LPARAM lParam;  // checked when not -1
@@ -177,15 +177,15 @@ struct InputCase {
 
 class InputTranslation : public WindowSystem, public ::testing::WithParamInterface<InputCase> {};
 
-display::Event KeyEvent(display::EventType type, int vk, unsigned modifiers = 0) {
-  display::Event e{type};
+kelvo::display::Event KeyEvent(kelvo::display::EventType type, int vk, unsigned modifiers = 0) {
+  kelvo::display::Event e{type};
   e.virtualKey = vk;
   e.modifiers = modifiers;
   return e;
 }
-display::Event MouseEvent(display::EventType type, int x, int y, unsigned modifiers,
-                          display::MouseButton button = display::MouseButton::Left) {
-  display::Event e{type};
+kelvo::display::Event MouseEvent(kelvo::display::EventType type, int x, int y, unsigned modifiers,
+                          kelvo::display::MouseButton button = kelvo::display::MouseButton::Left) {
+  kelvo::display::Event e{type};
   e.surface = 1;
   e.x = x;
   e.y = y;
@@ -208,30 +208,30 @@ TEST_P(InputTranslation, BecomesTheMessageOfTheWindowSystem) {
   }
 }
 
-using display::EventType;
+using kelvo::display::EventType;
 INSTANTIATE_TEST_SUITE_P(
     Events, InputTranslation,
     ::testing::Values(
         InputCase{"key", KeyEvent(EventType::KeyDown, 'A'), WM_KEYDOWN, 'A', 1},
         InputCase{"key up", KeyEvent(EventType::KeyUp, 'A'), WM_KEYUP, 'A', -1},
         InputCase{"alt alone", KeyEvent(EventType::KeyDown, VK_MENU), WM_SYSKEYDOWN, VK_MENU, -1},
-        InputCase{"alt held", KeyEvent(EventType::KeyDown, 'X', display::kAlt), WM_SYSKEYDOWN, 'X', -1},
+        InputCase{"alt held", KeyEvent(EventType::KeyDown, 'X', kelvo::display::kAlt), WM_SYSKEYDOWN, 'X', -1},
         InputCase{"move", MouseEvent(EventType::MouseMove, 12, 34, 0), WM_MOUSEMOVE, 0, MAKELPARAM(12, 34)},
         InputCase{"move, buttons and keys held",
                   MouseEvent(EventType::MouseMove, 1, 2,
-                             display::kLeftButton | display::kRightButton | display::kMiddleButton |
-                                 display::kShift | display::kControl),
+                             kelvo::display::kLeftButton | kelvo::display::kRightButton | kelvo::display::kMiddleButton |
+                                 kelvo::display::kShift | kelvo::display::kControl),
                   WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL,
                   MAKELPARAM(1, 2)},
-        InputCase{"left", MouseEvent(EventType::ButtonDown, 5, 6, display::kLeftButton),
+        InputCase{"left", MouseEvent(EventType::ButtonDown, 5, 6, kelvo::display::kLeftButton),
                   WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)},
-        InputCase{"right", MouseEvent(EventType::ButtonDown, 5, 6, 0, display::MouseButton::Right),
+        InputCase{"right", MouseEvent(EventType::ButtonDown, 5, 6, 0, kelvo::display::MouseButton::Right),
                   WM_RBUTTONDOWN, 0, -1},
-        InputCase{"middle", MouseEvent(EventType::ButtonDown, 5, 6, 0, display::MouseButton::Middle),
+        InputCase{"middle", MouseEvent(EventType::ButtonDown, 5, 6, 0, kelvo::display::MouseButton::Middle),
                   WM_MBUTTONDOWN, 0, -1},
-        InputCase{"middle up", MouseEvent(EventType::ButtonUp, 5, 6, 0, display::MouseButton::Middle),
+        InputCase{"middle up", MouseEvent(EventType::ButtonUp, 5, 6, 0, kelvo::display::MouseButton::Middle),
                   WM_MBUTTONUP, 0, -1},
-        InputCase{"close", display::Event{EventType::CloseRequest, 1}, WM_CLOSE, 0, 0}),
+        InputCase{"close", kelvo::display::Event{EventType::CloseRequest, 1}, WM_CLOSE, 0, 0}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)
@@ -255,7 +255,7 @@ TEST_F(WindowSystem, LosingFocusDeactivatesTheWindowAndTheApplication) {
 
 TEST_F(WindowSystem, LosingTheDisplayAsksEveryWindowToClose) {
   HWND w = Popup();
-  screen.PushEvent(display::Event{EventType::DisplayLost});
+  screen.PushEvent(kelvo::display::Event{EventType::DisplayLost});
   testing::internal::CaptureStderr();
   Delivered();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvo: the connection to the display was lost\n");

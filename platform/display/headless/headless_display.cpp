@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace display {
+namespace kelvo::display {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
@@ -125,4 +125,4 @@ const SurfaceShape* HeadlessDisplay::Shape(SurfaceId id) const {
   return it == surfaces_.end() ? nullptr : &it->second.shape;
 }
 
-}  // namespace display
+}  // namespace kelvo::display

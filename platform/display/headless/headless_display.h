@@ -11,7 +11,7 @@
 
 #include "platform/display/display.h"
 
-namespace display {
+namespace kelvo::display {
 
 class HeadlessDisplay final : public Display {
  public:
@@ -96,4 +96,4 @@ class HeadlessDisplay final : public Display {
 // A headless screen of a fixed size for the program itself: nothing is shown and nobody types.
 std::unique_ptr<Display> OpenHeadlessDisplay(std::string& error);
 
-}  // namespace display
+}  // namespace kelvo::display

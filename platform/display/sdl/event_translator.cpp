@@ -2,7 +2,7 @@
 
 #include "platform/display/sdl/key_mapping.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::optional<Event> EventTranslator::Translate(const SDL_Event& e) {
   }
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -8,7 +8,7 @@
 
 #include "platform/display/display.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 class EventTranslator {
  public:
@@ -25,4 +25,4 @@ class EventTranslator {
   unsigned buttons_ = 0;
 };
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

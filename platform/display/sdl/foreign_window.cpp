@@ -4,7 +4,7 @@
 
 #include <X11/Xlib.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 std::optional<std::uint32_t> ParseWindowId(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -38,4 +38,4 @@ bool WindowExists(std::uint32_t id) {
   return exists;
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

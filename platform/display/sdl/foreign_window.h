@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 // The environment variable that names the window.
 inline constexpr const char* kForeignWindowVariable = "XSCREENSAVER_WINDOW";
@@ -17,4 +17,4 @@ std::optional<std::uint32_t> ParseWindowId(std::string_view text);
 // missing window for a fatal protocol error.
 bool WindowExists(std::uint32_t id);
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -6,7 +6,7 @@
 #include "platform/display/display.h"
 #include "platform/windef/virtual_keys.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -114,4 +114,4 @@ unsigned ModifiersOf(Uint16 keyModifiers) {
   return bits;
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

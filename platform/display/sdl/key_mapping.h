@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 // The virtual-key code (platform/windef/virtual_keys.h) of a key; 0 for a key that has none.
 int VirtualKeyOf(const SDL_Keysym& key);
@@ -11,4 +11,4 @@ int VirtualKeyOf(const SDL_Keysym& key);
 // The Modifier bits of SDL's keyboard modifier state.
 unsigned ModifiersOf(Uint16 keyModifiers);
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -1,6 +1,6 @@
 #include "platform/display/sdl/latin1.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 std::string Latin1ToUtf8(std::string_view latin1) {
   std::string utf8;
@@ -17,4 +17,4 @@ std::string Latin1ToUtf8(std::string_view latin1) {
   return utf8;
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 std::string Latin1ToUtf8(std::string_view latin1);
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -5,7 +5,7 @@
 
 #include "platform/display/sdl/latin1.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -42,4 +42,4 @@ BoxAnswer ShowStopBox(SDL_Window* parent, std::string_view title, std::string_vi
   return static_cast<BoxAnswer>(pressed);
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -7,10 +7,10 @@
 
 #include "platform/display/display.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 // Title and text are Latin-1. A box that cannot be shown answers No (or Ok).
 BoxAnswer ShowStopBox(SDL_Window* parent, std::string_view title, std::string_view text,
                       BoxButtons buttons);
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -21,7 +21,7 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
-namespace display {
+namespace kelvo::display {
 
 namespace {
 
@@ -268,4 +268,4 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver));
 }
 
-}  // namespace display
+}  // namespace kelvo::display

@@ -6,9 +6,9 @@
 
 #include "platform/display/display.h"
 
-namespace display {
+namespace kelvo::display {
 
 // Opens the screen; null with `error` set when there is none to open.
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error);
 
-}  // namespace display
+}  // namespace kelvo::display

@@ -8,7 +8,7 @@
 
 #include "platform/display/sdl/latin1.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -100,4 +100,4 @@ void SurfaceWindow::Present(const Box& area) {
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -10,7 +10,7 @@
 
 #include "platform/display/display.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 class SurfaceWindow {
  public:
@@ -46,4 +46,4 @@ class SurfaceWindow {
   std::vector<std::uint32_t> copy_;  // drawn here when the window's pixels are not XRGB
 };
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

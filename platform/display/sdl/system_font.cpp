@@ -9,7 +9,7 @@
 
 #include "platform/display/sdl/latin1.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -122,4 +122,4 @@ void SystemFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
   SDL_FreeSurface(coverage);
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -10,7 +10,7 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 class SystemFont {
  public:
@@ -37,4 +37,4 @@ class SystemFont {
   std::optional<FontMetrics> metrics_;
 };
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

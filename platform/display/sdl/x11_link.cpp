@@ -5,7 +5,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -40,4 +40,4 @@ void X11Link::Bell() {
   XFlush(connection_);
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

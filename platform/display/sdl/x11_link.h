@@ -6,7 +6,7 @@
 
 struct _XDisplay;
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 class X11Link {
  public:
@@ -31,4 +31,4 @@ class X11Link {
   bool lost_ = false;
 };
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl
