@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "platform/crt/crt.h"
+#include "platform/crt/test_hooks.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/gdi/gdi_test_hooks.h"
+#include "platform/gdi/test_hooks.h"
 #include "platform/win/system.h"
 #include "shell/dot_time_app.h"
 #include "timedisplay/dot_grid.h"
@@ -77,7 +78,7 @@ class SaverOnScreen {
   explicit SaverOnScreen(const benchmark::State& state)
       : screen_(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) {
     UseEmptyProfile();
-    kelvo::crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
+    kelvo::crt::test::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
     kelvo::win::StartSystem(screen_);
     app_ = std::make_unique<TDotTimeApp>(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "",
                                          SW_SHOWNORMAL);
@@ -90,7 +91,7 @@ class SaverOnScreen {
   ~SaverOnScreen() {
     app_.reset();
     kelvo::win::StopSystem();
-    kelvo::crt::UseSystemClock();
+    kelvo::crt::test::UseSystemClock();
   }
 
   TDotTimeWindow& Window() { return *window_; }

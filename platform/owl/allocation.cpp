@@ -2,22 +2,21 @@
 
 #include <new>
 
+#include "platform/owl/test_hooks.h"
 #include "platform/owl/windobj.h"
 
 namespace owl {
 namespace {
 bool failed = false;
-int countdown = 0;
 }  // namespace
 
 bool AllocationFailed() { return failed; }
 void ForgetAllocationFailure() { failed = false; }
-void FailAllocation(int n) { countdown = n; }
 
 }  // namespace owl
 
 void* TWindowsObject::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (owl::countdown > 0 && --owl::countdown == 0) {
+  if (owl::test::TakeAllocationFailure()) {
     owl::failed = true;
     return nullptr;
   }

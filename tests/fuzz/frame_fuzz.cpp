@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/crt/crt.h"
+#include "platform/crt/test_hooks.h"
 #include "tests/timedisplay/headless_saver.h"
 
 namespace {
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int hour = input.ConsumeIntegralInRange(0, 23);
   const int minute = input.ConsumeIntegralInRange(0, 59);
   const int second = input.ConsumeIntegralInRange(0, 59);
-  kelvo::crt::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
+  kelvo::crt::test::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
 
   const kelvo::gdi::test::LiveCounts idle = kelvo::gdi::test::Live();
   {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/gdi_test_hooks.h"
+#include "platform/gdi/test_hooks.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/gdi/wingdi.h"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <owl/allocation.h>
+#include <owl/test_hooks.h>
 #include <owl/applicat.h>
 #include <owl/window.h>
 
@@ -50,7 +51,7 @@ class ClassLibrary : public HeadlessSystem {
  protected:
   ClassLibrary() : app("test", LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL) { calls.clear(); }
   ~ClassLibrary() override {
-    owl::FailAllocation(0);
+    owl::test::FailAllocation(0);
     owl::ForgetAllocationFailure();
   }
   TApplication app;
@@ -99,7 +100,7 @@ TEST_F(ClassLibrary, ClosingTheMainWindowPostsQuitWithStatusAndDeletesIt) {
 }
 
 TEST_F(ClassLibrary, AFailedAllocationIsNullAndMakesMemoryLow) {
-  owl::FailAllocation(2);
+  owl::test::FailAllocation(2);
   auto* first = new (std::nothrow) TWindow(nullptr, "first");
   EXPECT_NE(first, nullptr);
   EXPECT_FALSE(app.LowMemory());

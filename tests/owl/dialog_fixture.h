@@ -2,6 +2,7 @@
 #pragma once
 
 #include <owl/allocation.h>
+#include <owl/test_hooks.h>
 #include <owl/applicat.h>
 
 #include "tests/owl/probed_dialog.h"
@@ -11,7 +12,7 @@ class DialogFixture : public HeadlessSystem {
  protected:
   DialogFixture() : app("Dialogs", LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL) {}
   ~DialogFixture() override {
-    owl::FailAllocation(0);
+    owl::test::FailAllocation(0);
     owl::ForgetAllocationFailure();
   }
 

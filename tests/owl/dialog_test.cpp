@@ -129,7 +129,7 @@ TEST_F(DialogFixture, AControlObjectThatCannotBeMadeRejectsTheDialogAsMinusSix) 
   bool deleted = false;
   bool ran = false;
   auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; }, &deleted);
-  owl::FailAllocation(1);
+  owl::test::FailAllocation(1);
   EXPECT_EQ(new (std::nothrow) TEdit(dialog, 101, 9), nullptr);
   EXPECT_EQ(app.ExecDialog(dialog), IDCANCEL);
   EXPECT_FALSE(ran);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <owl/allocation.h>
+#include <owl/test_hooks.h>
 
 #include "shell/dot_time_app.h"
 #include "tests/profile/profile_sandbox.h"
@@ -16,7 +17,7 @@ constexpr const char* kFile = "CONTROL.INI";
 class ConfigureRun : public HeadlessSystem {
  protected:
   ~ConfigureRun() override {
-    owl::FailAllocation(0);
+    owl::test::FailAllocation(0);
     owl::ForgetAllocationFailure();
   }
 
@@ -103,7 +104,7 @@ TEST_P(ConfigureFault, StoresNothingAndStillEndsWithOne) {
   const std::string before = "[Screen Saver.Kelvo]\nMoveSpeed=2\n";
   sandbox.Put(kFile, before);
   PressKey(VK_RETURN);  // would be OK, had the dialog opened
-  owl::FailAllocation(GetParam().failingAllocation);
+  owl::test::FailAllocation(GetParam().failingAllocation);
   EXPECT_EQ(RunProgram(GetParam().withTemplate ? ProgramModule : kWithoutTemplate), 1);
   EXPECT_EQ(sandbox.Get(kFile), before);
   EXPECT_EQ(ErrorBoxes(), GetParam().boxes);

@@ -1,4 +1,5 @@
 #include <owl/allocation.h>
+#include <owl/test_hooks.h>
 
 #include "shell/dot_time_app.h"
 #include "tests/support/headless_system.h"
@@ -9,7 +10,7 @@ namespace {
 class SaverShell : public HeadlessSystem {
  protected:
   SaverShell() : instance(LoadModule(&ProgramModule)) {}
-  ~SaverShell() override { owl::FailAllocation(0); owl::ForgetAllocationFailure(); }
+  ~SaverShell() override { owl::test::FailAllocation(0); owl::ForgetAllocationFailure(); }
 
   // The cursor's display count, read without changing it.
   static int CursorCount() {
@@ -231,7 +232,7 @@ TEST_F(SaverShell, ASecondCopyRunsLikeTheFirst) {
 }
 
 TEST_F(SaverShell, NoSaverWindowObjectEndsWithMinusThreeAfterTheErrorBox) {
-  owl::FailAllocation(1);
+  owl::test::FailAllocation(1);
   EXPECT_EQ(WinMain(instance, nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL), -3);
   ASSERT_EQ(screen.MessageBoxes().size(), 1u);
   EXPECT_EQ(screen.MessageBoxes()[0].title, dottime::kSaverWindowName);

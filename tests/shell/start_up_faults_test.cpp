@@ -2,6 +2,7 @@
 // the class library's error box, stores nothing, leaves no window of its own behind and the
 // cursor as it was, and ends with its exit code.
 #include <owl/allocation.h>
+#include <owl/test_hooks.h>
 #include <owl/window.h>
 
 #include <optional>
@@ -25,7 +26,7 @@ class StartUpFault : public HeadlessSystem {
  protected:
   StartUpFault() { profile.Put(kFile, kStored); }
   ~StartUpFault() override {
-    owl::FailAllocation(0);
+    owl::test::FailAllocation(0);
     owl::ForgetAllocationFailure();
   }
 
@@ -68,7 +69,7 @@ class StartUpFault : public HeadlessSystem {
 // Memory already short when the window is to be made: the class library rejects the object,
 // and deleting it shows the cursor again.
 TEST_F(StartUpFault, SaverWindowRejectedForLowMemoryEndsWithMinusThree) {
-  owl::FailAllocation(1);
+  owl::test::FailAllocation(1);
   ASSERT_EQ(new (std::nothrow) TWindow(nullptr, "elsewhere"), nullptr);
   EXPECT_EQ(RunProgram(""), EM_INVALIDMAINWINDOW);
   EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorText(EM_OUTOFMEMORY), ErrorText(EM_INVALIDMAINWINDOW)}));
@@ -127,7 +128,7 @@ class ControlObjectMissing : public StartUpFault, public ::testing::WithParamInt
 // the dialog is rejected as out of memory and the controls that were made go with it.
 TEST_P(ControlObjectMissing, RejectsTheDialogAsMinusSixAndStoresNothing) {
   PressEnter();
-  owl::FailAllocation(GetParam().allocation);
+  owl::test::FailAllocation(GetParam().allocation);
   EXPECT_EQ(RunProgram("/c"), 1);
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorText(EM_OUTOFMEMORY)});
   EXPECT_EQ(profile.Get(kFile), kStored);

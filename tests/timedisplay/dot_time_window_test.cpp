@@ -55,7 +55,7 @@ TEST_F(TimeDisplay, FirstFrameOfTheDefaultsAtTwelveThirtyFourFiftySix) {
 // Kept at full width: cut to 32 bits the value would name another time of day after 2038.
 TEST_F(TimeDisplay, KeepsTheWholeCalendarTime) {
   const std::time_t after2038 = std::time_t{1} << 32;
-  kelvo::crt::FixClock(after2038, 6, 28, 16);
+  kelvo::crt::test::FixClock(after2038, 6, 28, 16);
   TDotTimeWindow& w = Start();
   Frame();
   EXPECT_EQ(w.TimeValue, after2038);
@@ -146,7 +146,7 @@ class SkippedFrame : public TimeDisplay, public ::testing::WithParamInterface<Fa
 TEST_P(SkippedFrame, ChangesNothing) {
   TDotTimeWindow& w = Start();
   Frames(5);
-  kelvo::crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
+  kelvo::crt::test::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
   const Snapshot was = SnapshotOf(w);
   const std::vector<std::uint32_t> pixels(screen.Pixels(1).pixels,
                                           screen.Pixels(1).pixels + 640 * 480);

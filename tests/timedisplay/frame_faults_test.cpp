@@ -39,7 +39,7 @@ class DrawingObjectsShort : public TimeDisplay, public ::testing::WithParamInter
 TEST_P(DrawingObjectsShort, SkipTheFrameAndGiveBackWhatItGot) {
   TDotTimeWindow& w = Start();
   Frames(5);
-  kelvo::crt::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
+  kelvo::crt::test::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
   const TSaverState was = TSaverState::Of(w);
   const double turnAngle = w.TurnAngle;
   const dottime::TDotGrid grid = w.DotGrid;

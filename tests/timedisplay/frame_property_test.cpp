@@ -84,7 +84,7 @@ TEST(FrameProperty, AnySettingsOnAnyScreen) {
     }
     ASSERT_EQ(kelvo::gdi::test::Live(), idle);
   }
-  kelvo::crt::UseSystemClock();
+  kelvo::crt::test::UseSystemClock();
 }
 
 }  // namespace

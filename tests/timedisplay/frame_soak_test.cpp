@@ -38,7 +38,7 @@ class TWatchedSaverApp : public TDotTimeApp {
   void IdleAction() override {
     if (Drawn == Limit) return TDotTimeApp::IdleAction();
     const std::time_t now = Start + Drawn / kFramesPerSecond;
-    kelvo::crt::FixClock(now, static_cast<int>(now / 3600 % 24), static_cast<int>(now / 60 % 60),
+    kelvo::crt::test::FixClock(now, static_cast<int>(now / 3600 % 24), static_cast<int>(now / 60 % 60),
                   static_cast<int>(now % 60));
     const auto& window = static_cast<const TDotTimeWindow&>(*SaverWindow);
     const TSaverState was = TSaverState::Of(window);
@@ -95,7 +95,7 @@ TEST(FrameSoak, AMillionFramesChangeOnlyWhatTheyShouldAndEveryRunEndsCleanly) {
     }
     ASSERT_EQ(kelvo::gdi::test::Live(), idle);
   }
-  kelvo::crt::UseSystemClock();
+  kelvo::crt::test::UseSystemClock();
   RecordProperty("frames", std::to_string(frames));
 }
 
@@ -118,7 +118,7 @@ constexpr long kResidentSlackKilobytes = 128;
 
 TEST(FrameSoak, AHundredThousandFramesLeaveNothingBehind) {
   kelvo::testing::ProfileSandbox profile;
-  kelvo::crt::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
+  kelvo::crt::test::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
   HeadlessSaver saver(kLeakScreenWidth, kLeakScreenHeight);
   TDotTimeWindow* w = saver.Show({3, 40, 5});
   ASSERT_NE(w, nullptr);
@@ -138,7 +138,7 @@ TEST(FrameSoak, AHundredThousandFramesLeaveNothingBehind) {
   if (kResidentMemoryTells) {
     EXPECT_LE(ResidentKilobytes() - resident, kResidentSlackKilobytes);
   }
-  kelvo::crt::UseSystemClock();
+  kelvo::crt::test::UseSystemClock();
 }
 
 }  // namespace

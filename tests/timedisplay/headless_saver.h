@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/display/headless/headless_display.h"
-#include "platform/gdi/gdi_test_hooks.h"
+#include "platform/gdi/test_hooks.h"
 #include "platform/win/system.h"
 #include "shell/dot_time_app.h"
 #include "timedisplay/dot_time_window.h"

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "platform/crt/crt.h"
+#include "platform/crt/test_hooks.h"
 #include "tests/timedisplay/headless_saver.h"
 
 // Up to this drift no intermediate of a frame leaves 16 bits on any of these screens.
@@ -58,7 +59,7 @@ class RandomSaverCases {
     const int hour = Between(0, 23);
     const int minute = Between(0, 59);
     const int second = Between(0, 59);
-    kelvo::crt::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
+    kelvo::crt::test::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
   }
 
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }

@@ -7,7 +7,8 @@
 #include <owl/applicat.h>
 
 #include "platform/crt/crt.h"
-#include "platform/gdi/gdi_test_hooks.h"
+#include "platform/crt/test_hooks.h"
+#include "platform/gdi/test_hooks.h"
 #include "settings/settings_store.h"
 #include "tests/profile/profile_sandbox.h"
 #include "tests/support/headless_system.h"
@@ -35,11 +36,11 @@ class TimeDisplay : public HeadlessSystem {
  protected:
   explicit TimeDisplay(int width = 640, int height = 480)
       : HeadlessSystem(width, height), instance(LoadModule(&ProgramModule)) {
-    kelvo::crt::FixClock(kTwelveThirtyFourFiftySix, 12, 34, 56);
+    kelvo::crt::test::FixClock(kTwelveThirtyFourFiftySix, 12, 34, 56);
   }
   ~TimeDisplay() override {
     app.reset();
-    kelvo::crt::UseSystemClock();
+    kelvo::crt::test::UseSystemClock();
   }
 
   // What the window reads when it is built.

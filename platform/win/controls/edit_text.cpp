@@ -12,16 +12,11 @@ using namespace kelvo::win;
 
 namespace {
 
-int failingGrowths = 0;
-
 int TextLength(HWND edit) { return GetWindowTextLength(edit); }
 
 // Room for `size` characters, or false when memory is short.
 bool Reserve(std::string& text, std::size_t size, bool grows) {
-  if (grows && failingGrowths > 0) {
-    --failingGrowths;
-    return false;
-  }
+  if (grows && test::TakeTextGrowthFailure()) return false;
   try {
     text.reserve(size);
     return true;
@@ -41,12 +36,6 @@ void Changed(HWND edit) {
 }
 
 }  // namespace
-
-namespace kelvo::win::test {
-
-void FailNextTextGrowth(int count) { failingGrowths = count; }
-
-}  // namespace kelvo::win::test
 
 namespace kelvo::win {
 

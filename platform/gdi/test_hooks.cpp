@@ -1,4 +1,4 @@
-#include "platform/gdi/gdi_test_hooks.h"
+#include "platform/gdi/test_hooks.h"
 
 #include "platform/gdi/gdi_state.h"
 

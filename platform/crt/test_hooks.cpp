@@ -1,8 +1,6 @@
-// The stoppable clock: a program that links kelvo_fixed_clock has its calls of the C library's
-// time and localtime routed through here by the linker.
-#include <optional>
+#include "platform/crt/test_hooks.h"
 
-#include "platform/crt/crt.h"
+#include <optional>
 
 extern "C" std::time_t __real_time(std::time_t* out);
 extern "C" std::tm* __real_localtime(const std::time_t* value);
@@ -33,7 +31,7 @@ extern "C" std::tm* __wrap_localtime(const std::time_t* value) {
   return &latest;
 }
 
-namespace kelvo::crt {
+namespace kelvo::crt::test {
 
 void FixClock(std::time_t value, int hour, int minute, int second) {
   fixed = FixedClock{value, hour, minute, second};
@@ -41,4 +39,4 @@ void FixClock(std::time_t value, int hour, int minute, int second) {
 
 void UseSystemClock() { fixed.reset(); }
 
-}  // namespace kelvo::crt
+}  // namespace kelvo::crt::test
