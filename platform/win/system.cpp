@@ -2,6 +2,7 @@
 
 #include "platform/win/controls/controls.h"
 #include "platform/win/core/screen.h"
+#include "platform/win/core/window_record.h"
 #include "platform/win/dialogs/dialogs.h"
 
 namespace kelvo::win {
@@ -13,5 +14,7 @@ void StartSystem(display::Display& screen, TerminationSignals* signals) {
 }
 
 void StopSystem() { StopCore(); }
+
+int WindowCount() { return CountWindows(); }
 
 }  // namespace kelvo::win

@@ -55,6 +55,8 @@ bool IsSelfOrDescendant(HWND window, HWND ancestor);
 // The desktop window, made at the start; every window and its surface forgotten at the stop.
 void MakeDesktop(int width, int height);
 void ForgetWindows();
+// The windows that exist, the desktop not counted.
+int CountWindows();
 
 // The registered class of that name, whatever its case; null when there is none.
 const WindowClass* FindClass(LPCSTR name);

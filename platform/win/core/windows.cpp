@@ -8,7 +8,6 @@
 #include "platform/win/core/screen.h"
 #include "platform/win/core/timers.h"
 #include "platform/win/core/window_dc.h"
-#include "platform/win/system.h"
 #include "platform/windef/rect.h"
 
 using namespace kelvo;
@@ -113,7 +112,7 @@ void ForgetWindows() {
   desktop = nullptr;
 }
 
-int WindowCount() {
+int CountWindows() {
   const std::size_t count = Windows().Count();
   return count == 0 ? 0 : static_cast<int>(count) - 1;
 }
