@@ -9,4 +9,12 @@ HBRUSH ControlBrush(HWND control, HDC dc, int type) {
   return MakeHandle<HBRUSH>(static_cast<WORD>(answer));
 }
 
+void PaintTextBackground(HWND control, HDC dc, int type) {
+  RECT client;
+  GetClientRect(control, &client);
+  FillRect(dc, &client, ControlBrush(control, dc, type));
+  if (!IsWindowEnabled(control)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  SetBkMode(dc, TRANSPARENT);
+}
+
 }  // namespace kelvo::win

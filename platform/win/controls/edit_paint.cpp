@@ -85,11 +85,7 @@ void PaintEdit(HWND edit) {
   const HDC dc = BeginPaint(edit, &paint);
   const EditState* e = EditOf(edit);
   if (dc && e) {
-    RECT client;
-    GetClientRect(edit, &client);
-    FillRect(dc, &client, ControlBrush(edit, dc, CTLCOLOR_EDIT));
-    if (!IsWindowEnabled(edit)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    SetBkMode(dc, TRANSPARENT);
+    PaintTextBackground(edit, dc, CTLCOLOR_EDIT);
     const TextRuler ruler(dc);
     const std::string text = TextOf(edit);
     const RECT area = TextArea(edit, ruler);

@@ -34,11 +34,9 @@ std::vector<std::string_view> WrapLines(const TextRuler& ruler, std::string_view
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   if (const HDC dc = BeginPaint(window, &paint)) {
+    PaintTextBackground(window, dc, CTLCOLOR_STATIC);
     RECT client;
     GetClientRect(window, &client);
-    FillRect(dc, &client, ControlBrush(window, dc, CTLCOLOR_STATIC));
-    if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    SetBkMode(dc, TRANSPARENT);
     const TextRuler ruler(dc);
     const int lineHeight = ruler.LineHeight();
     const std::string text = TextOf(window);
