@@ -39,11 +39,11 @@ std::string FlushFolder(const std::string& folder) {
   return failure;
 }
 
+// Empty when the kernel gives no random bytes.
 std::string RandomSuffix() {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char bytes[8] = {};
-  // Should the kernel give none, a name that is taken is tried again until the attempts run out.
-  getrandom(bytes, sizeof bytes, GRND_NONBLOCK);
+  unsigned char bytes[8];
+  if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != sizeof bytes) return {};
   std::string suffix;
   for (const unsigned char b : bytes) suffix += kLetters[b % (sizeof kLetters - 1)];
   return suffix;
@@ -53,7 +53,9 @@ std::string RandomSuffix() {
 // neither followed nor touched. -1 with errno set when none could be made.
 int CreateTemporary(const std::string& stem, std::string& name) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    name = stem + RandomSuffix();
+    const std::string suffix = RandomSuffix();
+    if (suffix.empty()) return -1;
+    name = stem + suffix;
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
