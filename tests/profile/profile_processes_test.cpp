@@ -168,12 +168,12 @@ class LockHolder {
   bool held_ = false;
 };
 
-// Whether the process holds back `signal` now, as a writer does while it waits for a lock.
-bool HoldsBack(pid_t pid, int signal) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("SigBlk:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-  return false;
+// Whether the process sleeps where a writer waits for a lock, between its tries.
+bool WaitsForASignal(pid_t pid) {
+  std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+  std::string where;
+  wchan >> where;
+  return where.rfind("do_sigtimedwait", 0) == 0;
 }
 
 class HeldLock : public ::testing::Test {
@@ -224,10 +224,9 @@ TEST_P(EndingDuringTheWait, StoresNothing) {
       if (WritePrivateProfileString("S", key, "2", kFile)) return 2;
     return terminationSeen && !save.FirstFailure() ? 0 : 3;
   });
-  // Held back from the wait's start to its end, and let through only inside its sleeps.
   bool waiting = false;
   for (const auto deadline = Clock::now() + std::chrono::seconds(30); !waiting && Clock::now() < deadline;)
-    waiting = HoldsBack(writer.Pid(), SIGTERM);
+    waiting = WaitsForASignal(writer.Pid());
   ASSERT_TRUE(waiting) << "the writer never waited";
   kill(writer.Pid(), SIGTERM);
   const int status = writer.WaitStatus();
