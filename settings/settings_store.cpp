@@ -32,7 +32,7 @@ TSettings ReadDialogSettings() {
 }
 
 void WriteSettingsTexts(const TSettingTexts& texts) {
-  // A failed write is not the program's to report; the profile service has said why on stderr.
+  // The caller reports a failed save once; the profile service says why on stderr.
   for (std::size_t i = 0; i < kSettingCount; ++i)
     WritePrivateProfileString(kSection, kSettingRows[i].Key, TextOrEmpty(texts[i]), kFile);
 }

@@ -1,8 +1,26 @@
 #include "shell/dot_time_app.h"
 
+#include <string>
+
+#include "platform/profile/write_run.h"
 #include "resources/dialog_name.h"
 #include "settings/settings_dialog.h"
 #include "timedisplay/dot_time_window.h"
+
+namespace {
+
+// The three writes are one save: a failure is said once, on stderr by the profile service and in
+// a box, which a user who started the dialog from a menu sees too.
+void SaveSettings(const TSettingsTransfer& transfer, const std::string& appName) {
+  const kelvo::profile::WriteRun save;
+  dottime::WriteSettingsTexts(dottime::SettingTextsOf(transfer));
+  if (const auto failure = save.FirstFailure()) {
+    const std::string text = "Kelvo could not save its settings to " + failure->file + ": " + failure->reason;
+    MessageBox(nullptr, text.c_str(), appName.c_str(), MB_OK | MB_ICONSTOP);
+  }
+}
+
+}  // namespace
 
 TDotTimeApp::TDotTimeApp(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine,
                          int cmdShow)
@@ -34,8 +52,7 @@ void TDotTimeApp::ConfigureRun() {
   InitConfigDialog();
   if (ConfigDialog) {
     ConfigDialog->TransferBuffer = &transfer;
-    if (ExecDialog(ConfigDialog) == IDOK)
-      dottime::WriteSettingsTexts(dottime::SettingTextsOf(transfer));
+    if (ExecDialog(ConfigDialog) == IDOK) SaveSettings(transfer, Name);
   }
   PostQuitMessage(1);
 }

@@ -1,10 +1,12 @@
 #include "platform/profile/file_replace.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,6 +15,7 @@ namespace kelvo::profile {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the umask
+constexpr int kNameAttempts = 100;
 
 std::string Failure() { return std::strerror(errno); }
 
@@ -36,12 +39,43 @@ std::string FlushFolder(const std::string& folder) {
   return failure;
 }
 
-// Fills the temporary file; it stays behind only when this fails.
-std::string FillTemporary(const std::string& temporary, std::string_view text, std::optional<mode_t> mode) {
-  // A leftover can only come from a writer that died holding the lock.
-  unlink(temporary.c_str());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) return Failure();
+// Empty when the kernel gives no random bytes.
+std::string RandomSuffix() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[8];
+  if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != sizeof bytes) return {};
+  std::string suffix;
+  for (const unsigned char b : bytes) suffix += kLetters[b % (sizeof kLetters - 1)];
+  return suffix;
+}
+
+// A new file under a name that nothing stood at: whatever is there already, a link included, is
+// neither followed nor touched. -1 with errno set when none could be made.
+int CreateTemporary(const std::string& stem, std::string& name) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string suffix = RandomSuffix();
+    if (suffix.empty()) return -1;
+    name = stem + suffix;
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Past a file-size limit a write fails with EFBIG instead of the process being killed.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() { previous_ = std::signal(SIGXFSZ, SIG_IGN); }
+  ~FileSizeSignalIgnored() { std::signal(SIGXFSZ, previous_); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+std::string FillTemporary(int fd, std::string_view text, std::optional<mode_t> mode) {
+  const FileSizeSignalIgnored ignored;
   std::string failure = WriteAll(fd, text);
   if (failure.empty() && mode && fchmod(fd, *mode) != 0) failure = Failure();
   if (failure.empty() && fsync(fd) != 0) failure = Failure();
@@ -61,12 +95,14 @@ std::string FileBehindLinks(const std::string& path) {
 std::string ReplaceFile(const std::string& path, std::string_view text, std::optional<mode_t> mode) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  const std::string temporary = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".tmp";
 
-  std::string failure = FillTemporary(temporary, text, mode);
+  std::string temporary;
+  const int fd = CreateTemporary(path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".", temporary);
+  if (fd < 0) return Failure();
+  std::string failure = FillTemporary(fd, text, mode);
   if (failure.empty() && rename(temporary.c_str(), path.c_str()) != 0) failure = Failure();
   if (!failure.empty()) {
-    unlink(temporary.c_str());
+    unlink(temporary.c_str());  // this run's own file
     return failure;
   }
   return FlushFolder(folder);

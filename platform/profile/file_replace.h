@@ -13,7 +13,8 @@ namespace kelvo::profile {
 // that the link survives; else `path` itself.
 std::string FileBehindLinks(const std::string& path);
 
-// Writes `text` to a temporary file beside `path`, flushes it to disk and renames it over `path`,
+// Writes `text` to a new temporary file of a fresh name beside `path` (a file-size limit makes
+// this fail, never kills the process), flushes it to disk and renames it over `path`,
 // then flushes the folder: at any moment the file is either whole old or whole new. `mode` gives
 // the permission bits to keep; without it the new file gets the usual ones less the umask.
 // Returns why it failed, or an empty string. Until the rename the old file is untouched; a failure

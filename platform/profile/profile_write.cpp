@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -6,16 +12,23 @@
 #include "platform/profile/file_lock.h"
 #include "platform/profile/file_replace.h"
 #include "platform/profile/ini_edit.h"
+#include "platform/profile/ownership.h"
 #include "platform/profile/profile_folder.h"
 #include "platform/profile/whole_file.h"
 #include "platform/profile/winprofile.h"
+#include "platform/profile/write_run_state.h"
 
 namespace {
 
 using namespace kelvo::profile;
 
+// How long a write waits for another program that holds the file's lock.
+constexpr std::chrono::milliseconds kLockPatience{2000};
+
 BOOL Fail(const std::string& file, const std::string& reason) {
-  std::fprintf(stderr, "kelvo: cannot write %s: %s\n", file.c_str(), reason.c_str());
+  WriteRunState& run = CurrentRun();
+  if (!run.firstFailure) std::fprintf(stderr, "kelvo: cannot write %s: %s\n", file.c_str(), reason.c_str());
+  if (run.open && !run.firstFailure) run.firstFailure = WriteFailure{file, reason};
   return FALSE;
 }
 
@@ -23,9 +36,16 @@ std::optional<std::string_view> Text(LPCSTR s) {
   return s ? std::optional<std::string_view>(s) : std::nullopt;
 }
 
+// The file's own write permission counts, though the rename would not need it.
+std::string RefuseReadOnly(const std::string& file) {
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? std::string() : std::strerror(errno);
+}
+
 }  // namespace
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
+  WriteRunState& run = CurrentRun();
+  if (run.ending) return FALSE;
   const ProfileLocation where = LocateProfile(fileName);
   if (!where.failure.empty()) return Fail(fileName ? fileName : "(no file name)", where.failure);
   // All three null asks for cached writes to be flushed; nothing is cached.
@@ -34,14 +54,24 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   if (const char* refusal = RefuseIniTexts(section, Text(key), Text(value))) return Fail(where.path, refusal);
 
   if (const std::string failure = MakeFolder(where.folder); !failure.empty()) return Fail(where.path, failure);
-  const FileLock lock(where.folder + "/." + fileName + ".lock");
-  if (!lock.Failure().empty()) return Fail(where.path, lock.Failure());
+  if (const std::string refusal = RefuseForeignProfile(where.folder, where.path); !refusal.empty())
+    return Fail(where.path, refusal);
+  const FileLock lock(where.folder + "/." + fileName + ".lock",
+                      run.lockWaitedInVain ? std::chrono::milliseconds::zero() : kLockPatience);
+  switch (lock.Outcome()) {
+    case LockOutcome::Held: break;
+    case LockOutcome::Ending: run.ending = true; return FALSE;
+    case LockOutcome::TimedOut: run.lockWaitedInVain = run.open; [[fallthrough]];
+    case LockOutcome::Failed: return Fail(where.path, lock.Failure());
+  }
 
   const std::string target = FileBehindLinks(where.path);
   const WholeFile file = ReadWholeFile(target);
   if (!file.failure.empty()) return Fail(where.path, file.failure);
   const std::string text = EditIniText(file.text, section, Text(key), Text(value));
   if (text == file.text) return TRUE;  // nothing changes, and a missing file stays missing
+  if (file.exists)
+    if (const std::string refusal = RefuseReadOnly(target); !refusal.empty()) return Fail(where.path, refusal);
   const auto mode = file.exists ? std::optional<mode_t>(file.mode) : std::nullopt;
   if (const std::string failure = ReplaceFile(target, text, mode); !failure.empty()) return Fail(where.path, failure);
   return TRUE;

@@ -1,7 +1,8 @@
 // Profile files: INI files of sections and keys, read and written by name.
 //
 // A file name is a plain name such as "CONTROL.INI"; it lives in $XDG_CONFIG_HOME/kelvo, or in
-// ~/.config/kelvo when that is unset. Names with a folder or drive part are refused. Section and
+// ~/.config/kelvo when that is unset. Names with a folder or drive part are refused, and so is a
+// folder or file that is not the user's own (see ownership.h), with one line on stderr. Section and
 // key names match whatever their letter case, blanks around names and values do not count, lines
 // starting with ';' are comments, and the first matching section and key win.
 #pragma once
@@ -19,6 +20,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
 
 // Sets the key's value, creating the file, the section and the key as needed; a null value
 // removes the key, a null key the whole section. Every other byte of the file is kept. The file
-// is replaced in one step, with writers in other processes waiting their turn. Returns FALSE,
-// with one line on stderr, when the write fails or the texts would read back differently.
+// is replaced in one step, with writers in other processes waiting their turn (at most 2 s), and
+// a read-only file is not replaced. Returns FALSE, with one line on stderr (in a WriteRun only for
+// its first failure), when the write fails or the texts would read back differently.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);

@@ -1,18 +1,24 @@
-// Several processes at the same file: writers killed mid-write, and writers at the same time.
+// Several processes at the same file: writers killed mid-write, writers at the same time, and a
+// writer kept waiting by another program's lock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/profile/winprofile.h"
+#include "platform/profile/write_run.h"
 #include "tests/profile/profile_sandbox.h"
 
 namespace {
@@ -39,10 +45,15 @@ class Child {
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
 
-  int Wait() {
+  pid_t Pid() const { return pid_; }
+  int WaitStatus() {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
+    return status;
+  }
+  int Wait() {
+    const int status = WaitStatus();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   void Kill() {
@@ -131,5 +142,103 @@ TEST(ConcurrentWriters, NeitherLosesTheOthersKeys) {
   EXPECT_EQ(text.rfind("; shared\n[S]\nshared=1\n", 0), 0u);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + kWriters * kKeys) << "no key twice";
 }
+
+// Another program that holds the profile's lock from construction until the object goes.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& lockFile) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    holder_ = std::make_unique<Child>([&] {
+      const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+      if (fd < 0 || flock(fd, LOCK_EX) != 0) return 1;
+      const char byte = 1;
+      if (write(ready[1], &byte, 1) != 1) return 1;
+      for (;;) pause();
+    });
+    close(ready[1]);
+    char byte = 0;
+    held_ = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  std::unique_ptr<Child> holder_;
+  bool held_ = false;
+};
+
+// Whether the process sleeps where a writer waits for a lock, between its tries.
+bool WaitsForASignal(pid_t pid) {
+  std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+  std::string where;
+  wchan >> where;
+  return where.rfind("do_sigtimedwait", 0) == 0;
+}
+
+class HeldLock : public ::testing::Test {
+ protected:
+  const std::string before = "[S]\nk=1\n";
+  void SetUp() override {
+    sandbox.Put(kFile, before);
+    holder = std::make_unique<LockHolder>(sandbox.PathOf(".CONTROL.INI.lock"));
+    ASSERT_TRUE(holder->Held());
+  }
+  ProfileSandbox sandbox;
+  std::unique_ptr<LockHolder> holder;
+};
+
+TEST_F(HeldLock, ASaveGivesUpOnceAndSaysSoOnce) {
+  const kelvo::profile::WriteRun save;
+  ::testing::internal::CaptureStderr();
+  const auto start = Clock::now();
+  for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(WritePrivateProfileString("S", key, "2", kFile)) << key;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  const std::string expected = "kelvo: cannot write " + sandbox.PathOf(kFile) + ": another program keeps it locked";
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected + "\n");
+  const auto failure = save.FirstFailure();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->file + ": " + failure->reason, expected.substr(std::string("kelvo: cannot write ").size()));
+  EXPECT_EQ(sandbox.Get(kFile), before);
+  RecordProperty("save_gave_up_after_ms", std::to_string(took.count()));
+}
+
+// A writer waiting for the lock, sent SIGTERM: with a handler of its own the signal reaches it
+// and the save stores nothing and reports nothing; without one the signal ends it.
+struct EndingCase {
+  const char* what;
+  bool handled;
+};
+
+class EndingDuringTheWait : public HeldLock, public ::testing::WithParamInterface<EndingCase> {};
+
+volatile sig_atomic_t terminationSeen = 0;
+extern "C" void NoteTermination(int) { terminationSeen = 1; }
+
+TEST_P(EndingDuringTheWait, StoresNothing) {
+  const EndingCase& c = GetParam();
+  Child writer([&] {
+    if (c.handled) std::signal(SIGTERM, NoteTermination);
+    const kelvo::profile::WriteRun save;
+    for (const char* key : {"a", "b", "c"})
+      if (WritePrivateProfileString("S", key, "2", kFile)) return 2;
+    return terminationSeen && !save.FirstFailure() ? 0 : 3;
+  });
+  bool waiting = false;
+  for (const auto deadline = Clock::now() + std::chrono::seconds(30); !waiting && Clock::now() < deadline;)
+    waiting = WaitsForASignal(writer.Pid());
+  ASSERT_TRUE(waiting) << "the writer never waited";
+  kill(writer.Pid(), SIGTERM);
+  const int status = writer.WaitStatus();
+  if (c.handled)
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": status " << status;
+  else
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.what << ": status " << status;
+  EXPECT_EQ(sandbox.Get(kFile), before) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingDuringTheWait,
+                         ::testing::Values(EndingCase{"a handler", true}, EndingCase{"no handler", false}),
+                         [](const auto& info) { return info.param.handled ? "Handled" : "Default"; });
 
 }  // namespace

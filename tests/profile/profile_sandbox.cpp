@@ -50,6 +50,27 @@ std::optional<std::string> ProfileSandbox::Get(std::string_view name) const {
   return bytes.str();
 }
 
+namespace {
+
+// The user RunUnprivileged runs as, when the tests run as root.
+void UnprivilegedIds(uid_t& uid, gid_t& gid) {
+  const passwd* nobody = getpwnam("nobody");
+  uid = nobody ? nobody->pw_uid : 65534;
+  gid = nobody ? nobody->pw_gid : 65534;
+}
+
+}  // namespace
+
+void ProfileSandbox::HandOverFolder() const {
+  if (geteuid() != 0) return;
+  uid_t uid;
+  gid_t gid;
+  UnprivilegedIds(uid, gid);
+  if (chown(Folder().c_str(), uid, gid) != 0) throw std::runtime_error("chown failed");
+  for (const auto& entry : fs::directory_iterator(Folder()))
+    if (lchown(entry.path().c_str(), uid, gid) != 0) throw std::runtime_error("chown failed");
+}
+
 ChildOutcome RunUnprivileged(const std::function<int()>& body) {
   // A pipe, not a file: a child that limits its file sizes can still report.
   int errors[2];
@@ -60,9 +81,9 @@ ChildOutcome RunUnprivileged(const std::function<int()>& body) {
     close(errors[0]);
     dup2(errors[1], STDERR_FILENO);
     if (geteuid() == 0) {
-      const passwd* nobody = getpwnam("nobody");
-      const uid_t uid = nobody ? nobody->pw_uid : 65534;
-      const gid_t gid = nobody ? nobody->pw_gid : 65534;
+      uid_t uid;
+      gid_t gid;
+      UnprivilegedIds(uid, gid);
       if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
     }
     const int code = body();

@@ -24,6 +24,8 @@ class ProfileSandbox {
   void Put(std::string_view name, std::string_view bytes) const;
   // None when the file cannot be read.
   std::optional<std::string> Get(std::string_view name) const;
+  // Gives the profile folder and the files in it to the user that RunUnprivileged runs as.
+  void HandOverFolder() const;
 
  private:
   std::string root_;

@@ -169,9 +169,8 @@ class ProfileWriteFailures : public ::testing::Test {
 
 TEST_F(ProfileWriteFailures, FullDisk) {
   sandbox.Put(kFile, before);
-  chmod(sandbox.Folder().c_str(), 0777);
+  sandbox.HandOverFolder();
   const auto child = RunUnprivileged([] {
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit small{16, 16};
     setrlimit(RLIMIT_FSIZE, &small);
     return WritePrivateProfileString("S", "k", "a value that takes the file past the limit", kFile);
@@ -193,7 +192,7 @@ TEST_F(ProfileWriteFailures, ReadOnlyFolder) {
 
 TEST_F(ProfileWriteFailures, UnreadableFileIsNotReplaced) {
   sandbox.Put(kFile, before);
-  chmod(sandbox.Folder().c_str(), 0777);
+  sandbox.HandOverFolder();
   chmod(sandbox.PathOf(kFile).c_str(), 0200);
   const auto child = RunUnprivileged([] { return WritePrivateProfileString("S", "j", "2", kFile); });
   EXPECT_EQ(child.exitCode, FALSE);

@@ -1,4 +1,5 @@
 // The configure run of the application, from the store to the store.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -83,6 +84,20 @@ TEST_F(ConfigureRun, CancelOnNoFileCreatesNone) {
   PressKey(VK_ESCAPE);
   EXPECT_EQ(RunProgram(), 1);
   EXPECT_EQ(sandbox.Get(kFile), std::nullopt);
+}
+
+TEST_F(ConfigureRun, AFailedSaveIsSaidOnceOnStderrAndInABox) {
+  std::filesystem::create_directories(sandbox.PathOf(kFile));  // a folder where the file should be
+  PressKey(VK_RETURN);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProgram(), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "kelvo: cannot write " + sandbox.PathOf(kFile) + ": Is a directory\n");
+  ASSERT_EQ(screen.MessageBoxes().size(), 1u);
+  EXPECT_EQ(screen.MessageBoxes()[0].title, "ScreenSaver.OWLSample");
+  EXPECT_EQ(screen.MessageBoxes()[0].text,
+            "Kelvo could not save its settings to " + sandbox.PathOf(kFile) + ": Is a directory");
+  EXPECT_EQ(screen.MessageBoxes()[0].buttons, display::BoxButtons::Ok);
 }
 
 struct Fault {
