@@ -188,7 +188,7 @@ until waits_for_a_signal "$KELVO_PID"; do
   still_running || fail "held lock, SIGTERM: the dialog ended before it waited"
 done
 kill -TERM "$KELVO_PID"
-ends_within_a_second "$(now_ms)" 1 "held lock, SIGTERM"
+ends_with "$(now_ms)" 1 "held lock, SIGTERM"
 said "" "held lock, SIGTERM"
 [[ "$(files_of "$CONFIG")" == "$before" ]] || fail "held lock, SIGTERM: something was stored"
 exec {held}>&-

@@ -94,10 +94,10 @@ TEST_F(ConfigureRun, AFailedSaveIsSaidOnceOnStderrAndInABox) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "kelvo: cannot write " + sandbox.PathOf(kFile) + ": Is a directory\n");
   ASSERT_EQ(screen.MessageBoxes().size(), 1u);
-  EXPECT_EQ(screen.MessageBoxes()[0].title, "ScreenSaver.OWLSample");
+  EXPECT_EQ(screen.MessageBoxes()[0].title, dottime::kSaverWindowName);
   EXPECT_EQ(screen.MessageBoxes()[0].text,
             "Kelvo could not save its settings to " + sandbox.PathOf(kFile) + ": Is a directory");
-  EXPECT_EQ(screen.MessageBoxes()[0].buttons, display::BoxButtons::Ok);
+  EXPECT_EQ(screen.MessageBoxes()[0].buttons, kelvo::display::BoxButtons::Ok);
 }
 
 struct Fault {
