@@ -62,6 +62,7 @@ enum class EventType {
   FocusGained,
   CloseRequest,  // the window manager's close button
   Exposed,       // the surface's pixels must be shown again
+  Resized,       // width, height: the surface's new client size, given from outside
   DisplayLost,   // the connection to the screen is gone
 };
 
@@ -76,6 +77,8 @@ struct Event {
   MouseButton button = MouseButton::Left;
   int x = 0;  // client coordinates of the surface
   int y = 0;
+  int width = 0;
+  int height = 0;
   unsigned modifiers = 0;  // Modifier bits held during the event
 };
 

@@ -136,13 +136,19 @@ TEST_F(EventTranslatorTest, WindowEventsThatMatter) {
       {SDL_WINDOWEVENT_FOCUS_LOST, EventType::FocusLost},
       {SDL_WINDOWEVENT_CLOSE, EventType::CloseRequest},
       {SDL_WINDOWEVENT_EXPOSED, EventType::Exposed},
-      {SDL_WINDOWEVENT_SIZE_CHANGED, EventType::Exposed},
+      {SDL_WINDOWEVENT_SIZE_CHANGED, EventType::Resized},
   };
   for (const auto& c : cases) {
     const Event out = Translated(WindowEvent(c.sdl));
     EXPECT_EQ(out.type, c.type) << int{c.sdl};
     EXPECT_EQ(out.surface, static_cast<SurfaceId>(kWindow));
   }
+  SDL_Event grown = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  grown.window.data1 = 1280;
+  grown.window.data2 = 720;
+  const Event out = Translated(grown);
+  EXPECT_EQ(out.width, 1280);
+  EXPECT_EQ(out.height, 720);
 }
 
 TEST_F(EventTranslatorTest, PassesOnNothingElse) {

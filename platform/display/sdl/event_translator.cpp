@@ -36,9 +36,9 @@ std::optional<EventType> WindowEventType(Uint8 what) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return EventType::FocusGained;
     case SDL_WINDOWEVENT_FOCUS_LOST: return EventType::FocusLost;
     case SDL_WINDOWEVENT_CLOSE: return EventType::CloseRequest;
-    // A new size brings new backing pixels, which must be shown again like an exposed window.
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return EventType::Exposed;
+    case SDL_WINDOWEVENT_EXPOSED: return EventType::Exposed;
+    // A new size brings new backing pixels, which must be drawn and shown again.
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return EventType::Resized;
     default: return std::nullopt;
   }
 }
@@ -92,6 +92,10 @@ std::optional<Event> EventTranslator::Translate(const SDL_Event& e) {
       if (!type) return std::nullopt;
       out.type = *type;
       out.surface = static_cast<SurfaceId>(e.window.windowID);
+      if (out.type == EventType::Resized) {
+        out.width = e.window.data1;
+        out.height = e.window.data2;
+      }
       return out;
     }
     default:

@@ -12,9 +12,11 @@
 #include "platform/display/sdl/event_translator.h"
 #include "platform/display/sdl/foreign_window.h"
 #include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/session_bus.h"
 #include "platform/display/sdl/surface_window.h"
 #include "platform/display/sdl/system_font.h"
 #include "platform/display/sdl/x11_link.h"
+#include "platform/display/sdl/x11_screen.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // SDL opens a session-bus client at start and, by design, never shuts libdbus down.
@@ -37,22 +39,24 @@ bool Readable(int descriptor) {
   return descriptor >= 0 && poll(&p, 1, 0) == 1;
 }
 
-bool Covers(const Box& frame, int width, int height) {
-  return frame.x <= 0 && frame.y <= 0 && frame.x + frame.width >= width &&
-         frame.y + frame.height >= height;
+bool Covers(const Box& frame, const Box& screen) {
+  return frame.x <= screen.x && frame.y <= screen.y &&
+         frame.x + frame.width >= screen.x + screen.width &&
+         frame.y + frame.height >= screen.y + screen.height;
 }
 
 class SdlDisplay final : public Display {
  public:
-  SdlDisplay(int width, int height, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver)
-      : width_(width),
-        height_(height),
+  SdlDisplay(const Box& screen, int refreshHertz, std::unique_ptr<SurfaceWindow> handedOver)
+      : screen_(screen),
         refreshMicroseconds_(static_cast<int>(kMicrosecondsPerSecond / refreshHertz)),
         clockStart_(SDL_GetPerformanceCounter()),
         clockFrequency_(SDL_GetPerformanceFrequency()),
         translator_(SDL_GetModState()),
         handedOver_(std::move(handedOver)) {
-    if (handedOver_) x11_.Attach(handedOver_->Window());
+    if (!handedOver_) return;
+    x11_.Attach(handedOver_->Window());
+    x11_.WatchForeign(handedOver_->Window());
   }
 
   // Without X, tearing down would only meet Xlib's exit on the dead connection.
@@ -66,16 +70,16 @@ class SdlDisplay final : public Display {
     if (!x11_.Lost()) SDL_Quit();
   }
 
-  int ScreenWidth() const override { return width_; }
-  int ScreenHeight() const override { return height_; }
+  int ScreenWidth() const override { return screen_.width; }
+  int ScreenHeight() const override { return screen_.height; }
 
   SurfaceId CreateSurface(const SurfaceShape& shape) override {
     if (x11_.Lost()) return 0;
     std::unique_ptr<SurfaceWindow> window;
-    if (handedOver_ && !shape.captioned && Covers(shape.frame, width_, height_))
+    if (handedOver_ && !shape.captioned && Covers(shape.frame, screen_))
       window = std::move(handedOver_);
     else
-      window = SurfaceWindow::Create(shape, width_, height_);
+      window = SurfaceWindow::Create(shape, screen_);
     if (!window) return 0;
     x11_.Attach(window->Window());
     const SurfaceId id = window->Id();
@@ -115,9 +119,27 @@ class SdlDisplay final : public Display {
         event = Event{EventType::DisplayLost};
         return true;
       }
+      // The daemon's window gone, its saver is closed as by a close button.
+      if (x11_.ForeignGone() && !foreignGoneReported_)
+        for (const auto& [id, w] : surfaces_)
+          if (w->Foreign()) {
+            foreignGoneReported_ = true;
+            event = Event{EventType::CloseRequest, id};
+            return true;
+          }
+      if (const std::optional<Box> screen = x11_.NewScreenSize())
+        for (auto& [id, w] : surfaces_) w->FollowScreen(*screen);
       SDL_Event e;
       if (!SDL_PollEvent(&e)) return false;
+      if (e.type == SDL_SYSWMEVENT) {
+        x11_.Note(*e.syswm.msg);
+        continue;
+      }
       std::optional<Event> out = translator_.Translate(e);
+      // SDL knows only of presses it saw: a button held before the window came is the server's.
+      if (out && out->type == EventType::MouseMove)
+        if (const std::optional<unsigned> held = x11_.HeldPointerState())
+          out->modifiers = (out->modifiers & kAlt) | *held;
       // Keys may come with no window when SDL knows of no keyboard focus.
       if (out && (out->surface == 0 || surfaces_.count(out->surface))) {
         event = std::move(*out);
@@ -196,8 +218,7 @@ class SdlDisplay final : public Display {
     if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
   }
 
-  const int width_;
-  const int height_;
+  const Box screen_;  // as at the start: the program's sizes stay those it read
   const int refreshMicroseconds_;
   const Uint64 clockStart_;
   const Uint64 clockFrequency_;
@@ -209,6 +230,7 @@ class SdlDisplay final : public Display {
   bool cursorVisible_ = true;
   bool lostReported_ = false;
   int wakeDescriptor_ = -1;
+  bool foreignGoneReported_ = false;
 };
 
 std::string NoScreenError() {
@@ -236,6 +258,7 @@ std::unique_ptr<SurfaceWindow> HandedOverWindow(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
+  sdl::FindSessionBusWithoutLaunching();
   // A write to a dead X server must report the lost connection, not end the process.
   std::signal(SIGPIPE, SIG_IGN);
   // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
@@ -263,9 +286,11 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  if (handedOver) SDL_GetWindowSize(handedOver->Window(), &mode.w, &mode.h);
+  // Every monitor: the whole X screen, or the window handed over.
+  Box screen = sdl::XScreenBox().value_or(Box{0, 0, mode.w, mode.h});
+  if (handedOver) SDL_GetWindowSize(handedOver->Window(), &screen.width, &screen.height);
   const int hertz = mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshHertz;
-  return std::make_unique<SdlDisplay>(mode.w, mode.h, hertz, std::move(handedOver));
+  return std::make_unique<SdlDisplay>(screen, hertz, std::move(handedOver));
 }
 
 }  // namespace kelvo::display

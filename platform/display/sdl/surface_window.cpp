@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/display/sdl/latin1.h"
+#include "platform/display/sdl/window_manager_hints.h"
 
 namespace kelvo::display::sdl {
 
@@ -14,9 +15,21 @@ namespace {
 
 constexpr Uint32 kDrawingFormat = SDL_PIXELFORMAT_XRGB8888;
 
-bool FitsScreen(const Box& frame, int screenWidth, int screenHeight) {
-  return frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= screenWidth &&
-         frame.y + frame.height <= screenHeight;
+bool Inside(const Box& frame, const Box& area) {
+  return frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width &&
+         frame.y + frame.height <= area.y + area.height;
+}
+
+bool Covers(const Box& frame, const Box& area) { return Inside(area, frame); }
+
+// The monitor the pointer is on, else the whole screen.
+Box PointerMonitor(const Box& screen) {
+  SDL_Point pointer{};
+  SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+  SDL_Rect bounds{};
+  const int index = SDL_GetPointDisplayIndex(&pointer);
+  if (index < 0 || SDL_GetDisplayBounds(index, &bounds) != 0) return screen;
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
 int Positive(int size) { return std::max(size, 1); }
@@ -33,20 +46,29 @@ void BlackUnderneath(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, int screenWidth,
-                                                     int screenHeight) {
-  const Box& f = shape.frame;
-  // A desktop window that would not fit goes to the middle, where all of it can be seen.
-  const bool placed = !shape.captioned || FitsScreen(f, screenWidth, screenHeight);
-  const int x = placed ? f.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  const int y = placed ? f.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, const Box& screen) {
+  Box f = shape.frame;
+  const Kind kind = shape.captioned         ? Kind::Captioned
+                    : Covers(f, screen)     ? Kind::FullScreen
+                                            : Kind::Borderless;
+  if (kind == Kind::FullScreen) f = screen;
+  // A desktop window that would be partly off the pointer's monitor goes to its middle.
+  if (kind == Kind::Captioned) {
+    const Box monitor = PointerMonitor(screen);
+    if (!Inside(f, monitor)) {
+      f.x = monitor.x + (monitor.width - f.width) / 2;
+      f.y = monitor.y + (monitor.height - f.height) / 2;
+    }
+  }
   const Uint32 flags = SDL_WINDOW_HIDDEN | (shape.captioned ? 0 : SDL_WINDOW_BORDERLESS);
-  SDL_Window* window = SDL_CreateWindow(Latin1ToUtf8(shape.title).c_str(), x, y,
+  SDL_Window* window = SDL_CreateWindow(Latin1ToUtf8(shape.title).c_str(), f.x, f.y,
                                         Positive(f.width), Positive(f.height), flags);
   if (!window) return nullptr;
   BlackUnderneath(window);
+  NameClass(window);
+  if (kind == Kind::FullScreen) AskFullScreen(window);
   SDL_ShowWindow(window);
-  return std::make_unique<SurfaceWindow>(window, shape.captioned ? Kind::Captioned : Kind::Borderless);
+  return std::make_unique<SurfaceWindow>(window, kind);
 }
 
 std::unique_ptr<SurfaceWindow> SurfaceWindow::Adopt(SDL_Window* window) {
@@ -61,6 +83,10 @@ void SurfaceWindow::Move(const Box& frame) {
   if (kind_ == Kind::Foreign) return;
   SDL_SetWindowSize(window_, Positive(frame.width), Positive(frame.height));
   SDL_SetWindowPosition(window_, frame.x, frame.y);
+}
+
+void SurfaceWindow::FollowScreen(const Box& screen) {
+  if (kind_ == Kind::FullScreen) Move(screen);
 }
 
 PixelBuffer SurfaceWindow::Pixels() {

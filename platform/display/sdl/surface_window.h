@@ -14,15 +14,14 @@ namespace kelvo::display::sdl {
 
 class SurfaceWindow {
  public:
-  // A new window of the requested shape on a screen of the given size; null when SDL has none.
-  // One without a caption is a borderless window, which covers the screen when made its size: a
-  // full-screen mode would wait for a window manager that may not be there.
-  static std::unique_ptr<SurfaceWindow> Create(const SurfaceShape& shape, int screenWidth,
-                                               int screenHeight);
+  // A new window of the requested shape on the given screen; null when SDL has none. One without
+  // a caption that covers the screen is a full-screen window: made the screen's size, so that it
+  // covers it without a window manager, and asking a window manager for the full-screen state.
+  static std::unique_ptr<SurfaceWindow> Create(const SurfaceShape& shape, const Box& screen);
   // A window made by someone else, which is drawn in but never moved.
   static std::unique_ptr<SurfaceWindow> Adopt(SDL_Window* window);
 
-  enum class Kind { Captioned, Borderless, Foreign };
+  enum class Kind { Captioned, Borderless, FullScreen, Foreign };
   SurfaceWindow(SDL_Window* window, Kind kind) : window_(window), kind_(kind) {}
   ~SurfaceWindow();
   SurfaceWindow(const SurfaceWindow&) = delete;
@@ -33,8 +32,11 @@ class SurfaceWindow {
   SDL_Window* Window() const { return window_; }
   SurfaceId Id() const { return static_cast<SurfaceId>(SDL_GetWindowID(window_)); }
   bool Captioned() const { return kind_ == Kind::Captioned; }
+  bool Foreign() const { return kind_ == Kind::Foreign; }
 
   void Move(const Box& frame);
+  // A full-screen window takes the screen's new size.
+  void FollowScreen(const Box& screen);
   PixelBuffer Pixels();
   void Present(const Box& area);
 

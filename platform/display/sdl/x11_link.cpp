@@ -2,7 +2,8 @@
 
 #include <poll.h>
 
-#include <SDL_syswm.h>
+#include <utility>
+
 #include <X11/Xlib.h>
 
 namespace kelvo::display::sdl {
@@ -12,7 +13,34 @@ namespace {
 // Xlib's own handler prints a line; the window system says what happened in its own words.
 int QuietIoError(::Display*) { return 0; }
 
+// Xlib's error handler is the process's: one link watches a foreign window at a time.
+X11Link* watchingLink = nullptr;
+XErrorHandler otherErrors = nullptr;
+
+int OnError(::Display* connection, XErrorEvent* error) {
+  if (watchingLink && (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+      watchingLink->TakeError(error->resourceid))
+    return 0;
+  return otherErrors ? otherErrors(connection, error) : 0;
+}
+
+struct HeldMask {
+  unsigned x;
+  Modifier held;
+};
+
+constexpr HeldMask kHeldMasks[] = {
+    {ShiftMask, kShift},          {ControlMask, kControl},      {Button1Mask, kLeftButton},
+    {Button2Mask, kMiddleButton}, {Button3Mask, kRightButton},
+};
+
 }  // namespace
+
+X11Link::~X11Link() {
+  if (watchingLink != this) return;
+  XSetErrorHandler(otherErrors);
+  watchingLink = nullptr;
+}
 
 void X11Link::Attach(SDL_Window* window) {
   if (connection_ || lost_) return;
@@ -23,6 +51,12 @@ void X11Link::Attach(SDL_Window* window) {
   XSetIOErrorHandler(QuietIoError);
   // Returning from this handler, instead of Xlib's exit, leaves the connection dead but harmless.
   XSetIOErrorExitHandler(connection_, OnConnectionBroken, this);
+  // The root window's new sizes come as events SDL passes on untouched.
+  const Window root = DefaultRootWindow(connection_);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(connection_, root, &attributes))
+    XSelectInput(connection_, root, attributes.your_event_mask | StructureNotifyMask);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void X11Link::OnConnectionBroken(_XDisplay*, void* link) { static_cast<X11Link*>(link)->lost_ = true; }
@@ -39,5 +73,47 @@ void X11Link::Bell() {
   XBell(connection_, 0);
   XFlush(connection_);
 }
+
+void X11Link::WatchForeign(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  foreign_ = info.info.x11.window;
+  if (!watchingLink) otherErrors = XSetErrorHandler(OnError);
+  watchingLink = this;
+  // SDL selects nothing on a window it did not make; its size must reach SDL as on its own.
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(info.info.x11.display, foreign_, &attributes))
+    XSelectInput(info.info.x11.display, foreign_, attributes.your_event_mask | StructureNotifyMask);
+}
+
+bool X11Link::TakeError(unsigned long resource) {
+  if (resource != foreign_) return false;
+  foreignGone_ = true;
+  return true;
+}
+
+std::optional<unsigned> X11Link::HeldPointerState() const {
+  if (!connection_ || lost_) return std::nullopt;
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  if (!XQueryPointer(connection_, DefaultRootWindow(connection_), &root, &child, &rootX, &rootY,
+                     &x, &y, &mask))
+    return std::nullopt;
+  unsigned held = 0;
+  for (const HeldMask& m : kHeldMasks)
+    if (mask & m.x) held |= m.held;
+  return held;
+}
+
+void X11Link::Note(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11 || !connection_) return;
+  const XEvent& e = message.msg.x11.event;
+  if (e.type == ConfigureNotify && e.xconfigure.window == DefaultRootWindow(connection_))
+    newScreenSize_ = Box{0, 0, e.xconfigure.width, e.xconfigure.height};
+}
+
+std::optional<Box> X11Link::NewScreenSize() { return std::exchange(newScreenSize_, std::nullopt); }
 
 }  // namespace kelvo::display::sdl

@@ -1,8 +1,15 @@
-// The X connection under SDL's windows: kept alive through a broken connection, waited on, and
-// rung for the bell.
+// The X connection under SDL's windows: kept alive through a broken connection, waited on, rung
+// for the bell, asked for the pointer's state, and watched for a new screen size and for a handed
+// over window that goes away.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include "platform/display/display.h"
 
 struct _XDisplay;
 
@@ -11,6 +18,7 @@ namespace kelvo::display::sdl {
 class X11Link {
  public:
   X11Link() = default;
+  ~X11Link();
   X11Link(const X11Link&) = delete;
   X11Link& operator=(const X11Link&) = delete;
 
@@ -24,11 +32,29 @@ class X11Link {
   void AwaitInput(int milliseconds, int wake) const;
   void Bell();
 
+  // Watches a window someone else made: its new sizes reach SDL, and the errors of drawing in it
+  // once it is gone, which Xlib would answer with exit, only mark it gone.
+  void WatchForeign(SDL_Window* window);
+  bool ForeignGone() const { return foreignGone_; }
+  // An error about `resource`: true, and the foreign window marked gone, when it is that window.
+  bool TakeError(unsigned long resource);
+
+  // Shift, Control and the mouse buttons as the X server holds them now; nothing without X.
+  std::optional<unsigned> HeldPointerState() const;
+
+  // Takes in an X event that SDL passed on; a new size of the screen is kept for NewScreenSize.
+  void Note(const SDL_SysWMmsg& message);
+  // The size the screen took since the last call, if it changed.
+  std::optional<Box> NewScreenSize();
+
  private:
   static void OnConnectionBroken(_XDisplay* connection, void* link);
 
   _XDisplay* connection_ = nullptr;
   bool lost_ = false;
+  unsigned long foreign_ = 0;  // the X window of the watched foreign window
+  bool foreignGone_ = false;
+  std::optional<Box> newScreenSize_;
 };
 
 }  // namespace kelvo::display::sdl

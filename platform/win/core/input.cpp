@@ -104,6 +104,18 @@ void Exposed(const display::Event& e) {
   if (Window* w = FindWindow(top)) PresentInk(*w);
 }
 
+// A size given from outside (a new screen, a daemon's window): the window takes it and is drawn
+// again all over.
+void Resized(const display::Event& e) {
+  const HWND top = TopLevelForSurface(e.surface);
+  const Window* w = FindWindow(top);
+  if (!w) return;
+  if (e.width == w->rect.right - w->rect.left && e.height == w->rect.bottom - w->rect.top)
+    Exposed(e);
+  else
+    MoveWindow(top, w->rect.left, w->rect.top, e.width, e.height, TRUE);
+}
+
 // As their close buttons would: the saver ends as after input, a dialog as after Cancel.
 void CloseEveryTopLevelWindow() {
   ForEachWindow([](HWND window, const Window& w) {
@@ -160,6 +172,7 @@ void PumpDisplayEvents() {
         if (HWND top = TopLevelForSurface(e.surface)) PostMessage(top, WM_CLOSE, 0, 0);
         break;
       case display::EventType::Exposed: Exposed(e); break;
+      case display::EventType::Resized: Resized(e); break;
       case display::EventType::DisplayLost: DisplayLost(); break;
     }
   }
