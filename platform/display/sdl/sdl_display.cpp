@@ -136,10 +136,11 @@ class SdlDisplay final : public Display {
         continue;
       }
       std::optional<Event> out = translator_.Translate(e);
-      // SDL knows only of presses it saw: a button held before the window came is the server's.
-      if (out && out->type == EventType::MouseMove)
+      if (out && out->type == EventType::MouseMove) {
+        if (x11_.MadeUpByEntering(out->x, out->y)) continue;
         if (const std::optional<unsigned> held = x11_.HeldPointerState())
           out->modifiers = (out->modifiers & kAlt) | *held;
+      }
       // Keys may come with no window when SDL knows of no keyboard focus.
       if (out && (out->surface == 0 || surfaces_.count(out->surface))) {
         event = std::move(*out);

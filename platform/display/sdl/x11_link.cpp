@@ -34,6 +34,13 @@ constexpr HeldMask kHeldMasks[] = {
     {Button2Mask, kMiddleButton}, {Button3Mask, kRightButton},
 };
 
+unsigned Held(unsigned xState) {
+  unsigned held = 0;
+  for (const HeldMask& m : kHeldMasks)
+    if (xState & m.x) held |= m.held;
+  return held;
+}
+
 }  // namespace
 
 X11Link::~X11Link() {
@@ -93,25 +100,31 @@ bool X11Link::TakeError(unsigned long resource) {
   return true;
 }
 
-std::optional<unsigned> X11Link::HeldPointerState() const {
-  if (!connection_ || lost_) return std::nullopt;
-  Window root = 0, child = 0;
-  int rootX = 0, rootY = 0, x = 0, y = 0;
-  unsigned mask = 0;
-  if (!XQueryPointer(connection_, DefaultRootWindow(connection_), &root, &child, &rootX, &rootY,
-                     &x, &y, &mask))
-    return std::nullopt;
-  unsigned held = 0;
-  for (const HeldMask& m : kHeldMasks)
-    if (mask & m.x) held |= m.held;
-  return held;
-}
-
 void X11Link::Note(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11 || !connection_) return;
   const XEvent& e = message.msg.x11.event;
-  if (e.type == ConfigureNotify && e.xconfigure.window == DefaultRootWindow(connection_))
-    newScreenSize_ = Box{0, 0, e.xconfigure.width, e.xconfigure.height};
+  switch (e.type) {
+    case ConfigureNotify:
+      if (e.xconfigure.window == DefaultRootWindow(connection_))
+        newScreenSize_ = Box{0, 0, e.xconfigure.width, e.xconfigure.height};
+      break;
+    case MotionNotify:
+      pointerState_ = Held(e.xmotion.state);
+      entered_.reset();
+      break;
+    case EnterNotify:
+      pointerState_ = Held(e.xcrossing.state);
+      // Another window's grab ends, as when a button held since before the saver came is let go.
+      if (e.xcrossing.mode == NotifyUngrab) entered_ = {e.xcrossing.x, e.xcrossing.y};
+      break;
+    default: break;
+  }
+}
+
+bool X11Link::MadeUpByEntering(int x, int y) {
+  const bool madeUp = entered_ && entered_->first == x && entered_->second == y;
+  entered_.reset();
+  return madeUp;
 }
 
 std::optional<Box> X11Link::NewScreenSize() { return std::exchange(newScreenSize_, std::nullopt); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -39,11 +40,15 @@ class X11Link {
   // An error about `resource`: true, and the foreign window marked gone, when it is that window.
   bool TakeError(unsigned long resource);
 
-  // Shift, Control and the mouse buttons as the X server holds them now; nothing without X.
-  std::optional<unsigned> HeldPointerState() const;
-
-  // Takes in an X event that SDL passed on; a new size of the screen is kept for NewScreenSize.
+  // Takes in an X event that SDL passed on, before SDL's own events made of it.
   void Note(const SDL_SysWMmsg& message);
+  // Shift, Control and the mouse buttons as the X server sent them with the last pointer event:
+  // SDL counts only the presses it saw. Nothing before the first.
+  std::optional<unsigned> HeldPointerState() const { return pointerState_; }
+  // Whether a movement to (x, y) is the one SDL makes up when the pointer comes back from
+  // another window's grab, as when a button held since before the window came is let go: the
+  // pointer did not move.
+  bool MadeUpByEntering(int x, int y);
   // The size the screen took since the last call, if it changed.
   std::optional<Box> NewScreenSize();
 
@@ -55,6 +60,8 @@ class X11Link {
   unsigned long foreign_ = 0;  // the X window of the watched foreign window
   bool foreignGone_ = false;
   std::optional<Box> newScreenSize_;
+  std::optional<unsigned> pointerState_;
+  std::optional<std::pair<int, int>> entered_;  // where a grab's end let the pointer in
 };
 
 }  // namespace kelvo::display::sdl
