@@ -12,8 +12,8 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-de
 if [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # xfonts-base: the X core fonts that message boxes need, which Xvfb alone lacks.
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xfonts-base xdotool imagemagick x11-apps x11-utils man-db groff-base binutils
-             util-linux)
+             xvfb xfonts-base xserver-xephyr x11-xserver-utils dbus-x11 xdotool imagemagick x11-apps
+             x11-utils man-db groff-base binutils util-linux)
   packages+=(librsvg2-bin lintian appstream desktop-file-utils libxml2-utils mandoc)
 fi
 if [[ "${1:-}" == "--measure" ]]; then

@@ -37,6 +37,7 @@ grep -qx "Exec=kelvo" "$apps/kelvo.desktop" || fail "saver desktop entry"
 grep -qx "Exec=kelvo /c" "$apps/kelvo-settings.desktop" || fail "settings desktop entry"
 for entry in "$apps"/*.desktop; do
   grep -qx "Type=Application" "$entry" || fail "$entry has no Type"
+  grep -qx "StartupWMClass=kelvo" "$entry" || fail "$entry does not name the windows' X class"
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
   [[ -z "$said" ]] || fail "desktop-file-validate on $entry: $said"
 done

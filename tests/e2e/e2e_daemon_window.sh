@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Under a screen-saver daemon: with XSCREENSAVER_WINDOW naming the root window and the command
 # line "-root", the readout appears on that window, and SIGTERM ends the saver with exit code 0.
+# In a daemon's small preview window, drawing reaches all of the window after it grows, and the
+# window's end ends the saver with 0 within a second, printing nothing.
 source "$(dirname "$0")/lib.sh"
+PREVIEW_TOOL=${2:?usage: $0 path/to/kelvo path/to/preview_window}
 start_xvfb 1024x768
 root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 
@@ -17,4 +20,29 @@ xdotool search --name "^$SAVER_WINDOW\$" >/dev/null 2>&1 && fail "the saver open
 kill -TERM "$KELVO_PID"
 wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM: exit code $EXIT_CODE"
-echo "daemon window: the readout showed on the root window ($yellow yellow, $grey grey pixels); SIGTERM ended it with 0"
+
+coproc PREVIEW { "$PREVIEW_TOOL" 565 317; }
+read -r preview <&"${PREVIEW[0]}" || fail "no preview window"
+preview_do() { echo "$1" >&"${PREVIEW[1]}" && read -r _ <&"${PREVIEW[0]}"; }
+BLUE=3366AA  # the preview window's own background
+
+# drawn_over GEOMETRY: the readout shows and none of the window's background is left.
+drawn_over() {
+  screenshot "$WORK/preview.png"
+  (($(colour_count "$WORK/preview.png" "$1" FFFF64) > 300 &&
+    $(colour_count "$WORK/preview.png" "$1" $BLUE) == 0))
+}
+
+XSCREENSAVER_WINDOW=$preview start_kelvo -root
+wait_for 5 drawn_over 565x317+0+0 || fail "the preview is not drawn: $(cat "$WORK/stderr")"
+preview_do "resize 900 500"
+wait_for 5 drawn_over 900x500+0+0 ||
+  fail "after growing, $(colour_count "$WORK/preview.png" 900x500+0+0 $BLUE) pixels of the preview are not drawn"
+preview_do destroy
+gone_at=$(date +%s%3N)
+eval "exec ${PREVIEW[1]}>&-"  # the tool ends
+wait_exit 1
+[[ "$EXIT_CODE" == 0 ]] || fail "the preview's end: exit code $EXIT_CODE"
+[[ -z "$(cat "$WORK/stderr" "$WORK/stdout")" ]] || fail "the preview's end printed: $(cat "$WORK/stderr")"
+echo "daemon window: the readout showed on the root window ($yellow yellow, $grey grey pixels); SIGTERM ended it with 0;" \
+  "the grown preview was drawn all over; its end ended the saver with 0 after $(($(date +%s%3N) - gone_at)) ms"

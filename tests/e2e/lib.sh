@@ -7,10 +7,12 @@ SAVER_WINDOW=ScreenSaver.OWLSample  # the saver window's title, timedisplay/dot_
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=""
+XEPHYR_PID=""
 KELVO_PID=""
 
 cleanup() {
   [[ -n "$KELVO_PID" ]] && kill "$KELVO_PID" 2>/dev/null || true
+  [[ -n "$XEPHYR_PID" ]] && kill "$XEPHYR_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
@@ -48,6 +50,30 @@ start_xvfb() {
   wait_until "Xvfb did not start" test -s "$number"
   export DISPLAY=":$(head -n1 "$number")"
   SCREEN="$1+0+0"
+}
+
+# start_xephyr HOST_SIZE XEPHYR_ARG...: a nested X server (several monitors, a screen xrandr can
+# resize) in a new Xvfb of HOST_SIZE; DISPLAY names the nested one.
+start_xephyr() {
+  start_xvfb "$1"
+  shift
+  local number
+  number=$(mktemp "$WORK/display.XXXXXX")
+  Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$number" 2>"$WORK/xephyr.log" &
+  XEPHYR_PID=$!
+  for _ in $(seq 200); do
+    [[ -s "$number" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$number" ]] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
+  export DISPLAY=":$(head -n1 "$number")"
+}
+
+stop_xephyr() {
+  kill "$XEPHYR_PID" 2>/dev/null || true
+  wait "$XEPHYR_PID" 2>/dev/null || true
+  XEPHYR_PID=""
+  stop_xvfb
 }
 
 stop_xvfb() {
@@ -126,6 +152,16 @@ wait_frames() {
 colour_count() {
   convert "$1" -crop "$2" +repage -format %c histogram:info:- |
     awk -v c="#$3" 'toupper($3) == toupper(c) { n += $1 } END { print n + 0 }'
+}
+
+# wait_for SECONDS COMMAND...: until COMMAND succeeds; fails on time-out.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
 }
 
 # colours FILE GEOMETRY: the distinct colours in the region, one per line.
