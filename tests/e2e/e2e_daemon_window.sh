@@ -22,6 +22,7 @@ wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM: exit code $EXIT_CODE"
 
 coproc PREVIEW { "$PREVIEW_TOOL" 565 317; }
+HELPER_PIDS+=("$PREVIEW_PID")
 read -r preview <&"${PREVIEW[0]}" || fail "no preview window"
 preview_do() { echo "$1" >&"${PREVIEW[1]}" && read -r _ <&"${PREVIEW[0]}"; }
 BLUE=3366AA  # the preview window's own background
@@ -34,7 +35,8 @@ drawn_over() {
 }
 
 XSCREENSAVER_WINDOW=$preview start_kelvo -root
-wait_for 5 drawn_over 565x317+0+0 || fail "the preview is not drawn: $(cat "$WORK/stderr")"
+wait_for 5 drawn_over 565x317+0+0 ||
+  fail "the preview is not drawn ($(colours "$WORK/preview.png" 565x317+0+0 | head -5 | tr '\n' ' ')): $(cat "$WORK/stderr")"
 preview_do "resize 900 500"
 wait_for 5 drawn_over 900x500+0+0 ||
   fail "after growing, $(colour_count "$WORK/preview.png" 900x500+0+0 $BLUE) pixels of the preview are not drawn"

@@ -9,10 +9,12 @@ export XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=""
 XEPHYR_PID=""
 KELVO_PID=""
+HELPER_PIDS=()  # the scripts' own tools, ended with them
 
 cleanup() {
   [[ -n "$KELVO_PID" ]] && kill "$KELVO_PID" 2>/dev/null || true
   [[ -n "$XEPHYR_PID" ]] && kill "$XEPHYR_PID" 2>/dev/null || true
+  for pid in "${HELPER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"

@@ -35,13 +35,15 @@ Box PointerMonitor(const Box& screen) {
 int Positive(int size) { return std::max(size, 1); }
 
 // The X server itself paints the window black where nothing was presented, at once when it is
-// mapped and again on every exposure: no black picture travels to it.
+// mapped (or now, for one already shown) and again on every exposure and growth: no black picture
+// travels to it.
 void BlackUnderneath(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   ::Display* x = info.info.x11.display;
   XSetWindowBackground(x, info.info.x11.window, BlackPixel(x, DefaultScreen(x)));
+  XClearWindow(x, info.info.x11.window);
 }
 
 }  // namespace
@@ -72,6 +74,8 @@ std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, 
 }
 
 std::unique_ptr<SurfaceWindow> SurfaceWindow::Adopt(SDL_Window* window) {
+  // A daemon's window may have any background; the saver's is black.
+  BlackUnderneath(window);
   return std::make_unique<SurfaceWindow>(window, Kind::Foreign);
 }
 
