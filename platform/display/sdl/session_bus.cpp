@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -42,4 +42,4 @@ void FindSessionBusWithoutLaunching() {
   setenv(kBusVariable, ("unix:path=" + AddressValue(folder + "/bus")).c_str(), 1);
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

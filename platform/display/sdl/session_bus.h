@@ -3,9 +3,9 @@
 // program.
 #pragma once
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 // Names the user's usual bus socket when no bus is named; connecting fails where there is none.
 void FindSessionBusWithoutLaunching();
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

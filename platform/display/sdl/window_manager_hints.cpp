@@ -7,7 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 namespace {
 
@@ -48,4 +48,4 @@ void AskFullScreen(SDL_Window* window) {
                   PropModeReplace, reinterpret_cast<unsigned char*>(states), kCount);
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 // The X class "kelvo" / "Kelvo", which the desktop entries name.
 void NameClass(SDL_Window* window);
@@ -12,4 +12,4 @@ void NameClass(SDL_Window* window);
 // pagers. Without a window manager nothing reads it, and the window's own size covers the screen.
 void AskFullScreen(SDL_Window* window);
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

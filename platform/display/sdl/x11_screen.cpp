@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 std::optional<Box> XScreenBox() {
   ::Display* connection = XOpenDisplay(nullptr);
@@ -13,4 +13,4 @@ std::optional<Box> XScreenBox() {
   return box;
 }
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl

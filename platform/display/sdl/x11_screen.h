@@ -5,10 +5,10 @@
 
 #include "platform/display/display.h"
 
-namespace display::sdl {
+namespace kelvo::display::sdl {
 
 // The default screen's size, asked on a connection of its own before SDL has a window; nothing
 // when no X server answers.
 std::optional<Box> XScreenBox();
 
-}  // namespace display::sdl
+}  // namespace kelvo::display::sdl
