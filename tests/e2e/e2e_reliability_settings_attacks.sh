@@ -7,6 +7,9 @@
 # one line on stderr; the dialog then ends with 1.
 source "$(dirname "$0")/reliability_lib.sh"
 ((EUID == 0)) || fail "run as root: the victim and the attacker are two users made with setpriv"
+for tool in setpriv prlimit flock; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
+done
 start_xvfb 1024x768
 chmod 0755 "$WORK"
 VICTIM=64001
@@ -14,7 +17,7 @@ ATTACKER=64002
 VICTIM_HOME="$WORK/victim"
 mkdir -m 0700 "$VICTIM_HOME"
 chown "$VICTIM:$VICTIM" "$VICTIM_HOME"
-BOX_TITLE=ScreenSaver.OWLSample
+BOX_TITLE=ScreenSaver.OWLSample  # the application's name
 
 # run_as UID COMMAND...: the command as that user, in no group of root's.
 run_as() {
@@ -46,7 +49,7 @@ victim_presses_ok() {
 # wait_box: the id of the program's message box once it shows its text. The box's title is in
 # a text encoding that xdotool does not read; xwininfo does.
 wait_box() {
-  local id="" deadline=$((SECONDS + 20))
+  local id="" deadline=$((SECONDS + PATIENCE))
   while ((SECONDS < deadline)); do
     id=$(xwininfo -root -tree | awk -v t="\"$BOX_TITLE\":" '$2 == t { print $1; exit }')
     if [[ -n "$id" ]]; then
@@ -69,7 +72,7 @@ failed_save() {
   [[ -n "${KELVO_PICTURES:-}" ]] && cp "$WORK/box.png" "$KELVO_PICTURES/box-$(tr ' /' '__' <<<"$3").png"
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   xdotool key Return
-  wait_exit 5
+  wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "$3: exit code $EXIT_CODE"
   said "${4:+$4
 }kelvo: cannot write $2: $3" "$3"
@@ -91,7 +94,7 @@ ln -s "$VICTIM_HOME/dotfiles/kelvo.ini" "$CONFIG/kelvo/CONTROL.INI"
 echo unrelated >"$VICTIM_HOME/dotfiles/.kelvo.ini.tmp"
 chown -R "$VICTIM:$VICTIM" "$VICTIM_HOME"
 victim_presses_ok "$CONFIG"
-wait_exit 5
+wait_exit
 [[ "$EXIT_CODE" == 1 ]] || fail "own link: exit code $EXIT_CODE: $(cat "$WORK/stderr")"
 said "" "own link"
 [[ -L "$CONFIG/kelvo/CONTROL.INI" ]] || fail "own link: the link was replaced"
@@ -112,9 +115,10 @@ run_as "$ATTACKER" sh -c "mkdir -m 0777 '$SHARED/kelvo' && chmod 0777 '$SHARED/k
   ln -s '$VICTIM_HOME/planted' '$SHARED/kelvo/.CONTROL.INI.lock'"
 REFUSAL="$SHARED/kelvo belongs to another user"
 start_victim "$SHARED"
-wait_window ScreenSaver.OWLSample >/dev/null || fail "attacker's folder: no saver window: $(cat "$WORK/stderr")"
+wait_window "$SAVER_WINDOW" >/dev/null || fail "attacker's folder: no saver window: $(cat "$WORK/stderr")"
+wait_readout
 xdotool key a
-wait_exit 5
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "attacker's folder: the saver ended with $EXIT_CODE"
 said "kelvo: ignoring $SHARED/kelvo/CONTROL.INI: $REFUSAL" "attacker's folder, saver"
 victim_presses_ok "$SHARED"
@@ -184,9 +188,7 @@ echo "held lock: the box showed ${gave_up_ms} ms after OK"
 # waits_for_a_signal PID: the process sleeps where the save waits for the lock, between tries.
 waits_for_a_signal() { [[ "$(cat "/proc/$1/wchan" 2>/dev/null)" == do_sigtimedwait* ]]; }
 victim_presses_ok "$CONFIG"
-until waits_for_a_signal "$KELVO_PID"; do
-  still_running || fail "held lock, SIGTERM: the dialog ended before it waited"
-done
+wait_until "held lock, SIGTERM: the dialog never waited for the lock" waits_for_a_signal "$KELVO_PID"
 kill -TERM "$KELVO_PID"
 ends_with "$(now_ms)" 1 "held lock, SIGTERM"
 said "" "held lock, SIGTERM"
