@@ -23,6 +23,8 @@ struct MouseScript {
   int clicks;
 };
 
+void PrintTo(const MouseScript& c, std::ostream* os) { *os << c.name; }
+
 class ButtonMouse : public Button, public ::testing::WithParamInterface<MouseScript> {};
 
 TEST_P(ButtonMouse, ClicksOnlyOnAReleaseInsideAfterAPressInside) {
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         MouseScript{"ReleaseWithoutPress", {{WM_LBUTTONUP, kInside}}, 0},
         MouseScript{"TwoClicks", {{WM_LBUTTONDOWN, kInside}, {WM_LBUTTONUP, kInside},
                                   {WM_LBUTTONDOWN, kInside}, {WM_LBUTTONUP, kInside}}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(Button, APressCapturesTheMouseTakesTheFocusAndSinksTheButton) {
   const HWND button = MakeButton();
@@ -130,6 +132,8 @@ struct GlyphCase {
   bool cross;
 };
 
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.text; }
+
 class ButtonGlyph : public Button, public ::testing::WithParamInterface<GlyphCase> {};
 
 TEST_P(ButtonGlyph, OkCarriesAGreenCheckAndCancelARedCross) {
@@ -141,7 +145,8 @@ TEST_P(ButtonGlyph, OkCarriesAGreenCheckAndCancelARedCross) {
 INSTANTIATE_TEST_SUITE_P(Ids, ButtonGlyph,
                          ::testing::Values(GlyphCase{IDOK, "OK", true, false},
                                            GlyphCase{IDCANCEL, "Cancel", false, true},
-                                           GlyphCase{3, "Other", false, false}));
+                                           GlyphCase{3, "Other", false, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Button, PushedContentsMoveOnePixelDownAndRight) {
   const HWND button = MakeButton(IDOK);

@@ -6,6 +6,7 @@
 
 #include "resources/dialog_name.h"
 #include "tests/owl/dialog_fixture.h"
+#include "tests/support/scroll_code_name.h"
 
 namespace {
 
@@ -95,6 +96,11 @@ struct Notification {
   int position;  // from 50 in 0 ... 100
 };
 
+void PrintTo(const Notification& c, std::ostream* os) {
+  *os << kelvo::test::ScrollCodeName(c.code);
+  if (c.thumb != 0) *os << "To" << c.thumb;
+}
+
 class ScrollNotifications : public Controls, public ::testing::WithParamInterface<Notification> {};
 
 TEST_P(ScrollNotifications, MoveTheThumbInsideTheObjectAndStopThere) {
@@ -113,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, ScrollNotifications,
                                            Notification{SB_THUMBPOSITION, 70, 70},
                                            Notification{SB_THUMBTRACK, 30, 30},
                                            Notification{SB_THUMBTRACK, 0xFFFF, 0},  // -1, clamped
-                                           Notification{SB_TOP, 0, 0}, Notification{SB_BOTTOM, 0, 100}));
+                                           Notification{SB_TOP, 0, 0}, Notification{SB_BOTTOM, 0, 100}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Controls, EndScrollGoesOnToTheDialogUnderTheBarsId) {
   Run([](TProbeDialog& d, TEdit&, TScrollBar& bar) {

@@ -18,6 +18,8 @@ struct Ending {
   int result;
 };
 
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+
 class DialogEnding : public DialogFixture, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(DialogEnding, TheRunAttachesTheWindowEndsWithItsCodeAndDeletesTheObject) {
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](TProbeDialog& d) { SendMessage(d.HWindow, WM_COMMAND, IDCANCEL, 0); }, IDCANCEL},
         Ending{"CloseRequest", [](TProbeDialog& d) { PostMessage(d.HWindow, WM_CLOSE, 0, 0); },
                IDCANCEL}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(DialogFixture, EscapeAndEnterFromTheKeyboardReachCancelAndOk) {
   for (auto [key, result] : {std::pair{VK_ESCAPE, IDCANCEL}, std::pair{VK_RETURN, IDOK}}) {

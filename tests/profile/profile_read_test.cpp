@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/profile/winprofile.h"
+#include "tests/support/case_name.h"
 #include "tests/profile/profile_sandbox.h"
 
 namespace {
@@ -36,6 +37,8 @@ struct ReadCase {
   std::string contents;
   std::int16_t expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.what); }
 
 class ProfileReadRules : public ::testing::TestWithParam<ReadCase> {
  protected:
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"top bit is the sign", "[S]\nk=32768\n", -32768},
         ReadCase{"below the 16-bit range", "[S]\nk=-32769\n", 32767},
         ReadCase{"wraps at 32 bits first", "[S]\nk=4294967297\n", 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::PrintToStringParamName());
 
 TEST(ProfileRead, DefaultKeepsItsLow16BitsToo) {
   ProfileSandbox sandbox;

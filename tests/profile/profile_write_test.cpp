@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/profile/winprofile.h"
+#include "tests/support/case_name.h"
 #include "tests/profile/profile_sandbox.h"
 
 namespace {
@@ -37,6 +38,8 @@ struct WriteCase {
   const char* value;
   std::optional<std::string> after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.what); }
 
 class ProfileWriteEdits : public ::testing::TestWithParam<WriteCase> {
  protected:
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"removing what is missing", "[S]\nj=1", "S", "k", nullptr, "[S]\nj=1"},
         WriteCase{"removing from no file", std::nullopt, "S", "k", nullptr, std::nullopt},
         WriteCase{"flush request", std::nullopt, nullptr, nullptr, nullptr, std::nullopt}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::PrintToStringParamName());
 
 TEST(ProfileWrite, ForeignContentIsKeptByteForByte) {
   ProfileSandbox sandbox;
@@ -119,6 +122,8 @@ struct RefusedCase {
   const char* value;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.what); }
+
 class ProfileWriteRefusals : public ::testing::TestWithParam<RefusedCase> {
  protected:
   ProfileSandbox sandbox;
@@ -148,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProfileWriteRefusals,
                                            RefusedCase{"empty key", "S", " ", "1"},
                                            RefusedCase{"empty section", "", "k", "1"},
                                            RefusedCase{"no section", nullptr, "k", "1"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         ::testing::PrintToStringParamName());
 
 class ProfileWriteFailures : public ::testing::Test {
  protected:

@@ -107,6 +107,8 @@ struct Fault {
   std::vector<std::string> boxes;
 };
 
+void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
+
 class ConfigureFault : public ConfigureRun, public ::testing::WithParamInterface<Fault> {};
 
 constexpr MODULEDEFINITION kWithoutTemplate{"KELVO", "SCRNSAVE :Kelvo", {}};
@@ -131,6 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fault{"NoDialogObject", 1, true, {}},
                       Fault{"NoControlObject", 3, true, {ErrorText(-6)}},
                       Fault{"NoTemplate", 0, false, {ErrorText(-5)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "resources/dialog_name.h"
 #include "settings/settings_dialog.h"
 #include "tests/owl/dialog_fixture.h"
+#include "tests/support/scroll_code_name.h"
 
 namespace {
 
@@ -106,9 +107,12 @@ TEST_F(SettingsDialog, AnArrowAtTheEndKeepsTheThumbAndTheReleaseRewritesTheText)
 }
 
 struct Typed {
+  const char* name;
   const char* text;
   int thumb;  // in the MoveSpeed row, 0 ... 10
 };
+
+void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
 
 class TypedText : public SettingsDialog, public ::testing::WithParamInterface<Typed> {};
 
@@ -124,12 +128,14 @@ TEST_P(TypedText, PutsTheThumbAtTheClampedNumberAndIsStoredAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedText,
-                         ::testing::Values(Typed{"7x", 7}, Typed{"-3", 0}, Typed{"", 0},
-                                           Typed{"15", 10}, Typed{"abc", 0}, Typed{" +4", 4},
-                                           Typed{"32768", 0},   // 2^15 wraps to -32768
-                                           Typed{"65535", 0},   // -1
-                                           Typed{"65537", 1},   // 2^16 + 1
-                                           Typed{"00000009", 9}));
+                         ::testing::Values(Typed{"TrailingLetter", "7x", 7}, Typed{"Negative", "-3", 0},
+                                           Typed{"Empty", "", 0}, Typed{"AboveTheRange", "15", 10},
+                                           Typed{"Letters", "abc", 0}, Typed{"BlankAndPlus", " +4", 4},
+                                           Typed{"WrapsToTheLowest", "32768", 0},  // 2^15 wraps to -32768
+                                           Typed{"WrapsToMinusOne", "65535", 0},
+                                           Typed{"WrapsPast16Bits", "65537", 1},  // 2^16 + 1
+                                           Typed{"LeadingZeros", "00000009", 9}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialog, TheBoxTakesEightCharactersAtMost) {
   Open({5, 40, 5}, [](TProbe& d) {
@@ -146,6 +152,10 @@ struct Steps {
   WPARAM code;
   std::vector<int> positions;  // after each of as many actions
 };
+
+void PrintTo(const Steps& c, std::ostream* os) {
+  *os << c.row.name << kelvo::test::ScrollCodeName(c.code) << "From" << c.from;
+}
 
 class ScrollSteps : public SettingsDialog, public ::testing::WithParamInterface<Steps> {};
 
@@ -173,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Steps{kRotateSpeed, 5, SB_PAGEDOWN, {10, 15}}, Steps{kRotateSpeed, 5, SB_PAGEUP, {0, 0}},
                       Steps{kMoveSpeed, 5, SB_LINEDOWN, {6, 7}}, Steps{kAngle, 40, SB_LINEUP, {39}},
                       Steps{kRotateSpeed, 30, SB_LINEDOWN, {30}}, Steps{kAngle, 40, SB_BOTTOM, {90}},
-                      Steps{kAngle, 40, SB_TOP, {0}}));
+                      Steps{kAngle, 40, SB_TOP, {0}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialog, ADragKeepsTheOldTextUntilRelease) {
   Open({5, 40, 5}, [](TProbe& d) {

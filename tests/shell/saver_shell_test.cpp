@@ -28,9 +28,12 @@ class SaverShell : public HeadlessSystem {
 };
 
 struct CommandLine {
+  const char* name;
   const char* text;
   bool configure;
 };
+
+void PrintTo(const CommandLine& c, std::ostream* os) { *os << c.name; }
 
 class ModeSelection : public SaverShell, public ::testing::WithParamInterface<CommandLine> {};
 
@@ -47,12 +50,17 @@ TEST_P(ModeSelection, FirstTwoCharactersChooseTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ModeSelection,
-                         ::testing::Values(CommandLine{"/c", true}, CommandLine{"-c", true},
-                                           CommandLine{"/c 1234", true}, CommandLine{"-cxyz", true},
-                                           CommandLine{"/C", false}, CommandLine{"-C", false},
-                                           CommandLine{" /c", false}, CommandLine{"/s", false},
-                                           CommandLine{"/", false}, CommandLine{"c", false},
-                                           CommandLine{"", false}));
+                         ::testing::Values(CommandLine{"Slash", "/c", true}, CommandLine{"Dash", "-c", true},
+                                           CommandLine{"SlashAndWindow", "/c 1234", true},
+                                           CommandLine{"DashAndMore", "-cxyz", true},
+                                           CommandLine{"CapitalSlash", "/C", false},
+                                           CommandLine{"CapitalDash", "-C", false},
+                                           CommandLine{"BlankFirst", " /c", false},
+                                           CommandLine{"SlashS", "/s", false},
+                                           CommandLine{"SlashAlone", "/", false},
+                                           CommandLine{"LetterAlone", "c", false},
+                                           CommandLine{"Empty", "", false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SaverShell, AMissingCommandLineIsEmpty) {
   TDotTimeApp app(dottime::kSaverWindowName, instance, nullptr, nullptr, SW_SHOWNORMAL);
@@ -99,6 +107,8 @@ struct FilterCase {
   bool closes;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseFilter : public SaverWindow, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(CloseFilter, ClosesOnInputAndDeactivationOnly) {
@@ -130,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"ApplicationActivated", WM_ACTIVATEAPP, 1, 0, false},
         FilterCase{"Character", WM_CHAR, 'a', 0, false},
         FilterCase{"Paint", WM_PAINT, 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(SaverWindow, AnswersTheScreenSaveCommandAndPassesOthersOn) {
   for (WPARAM low = 0; low < 16; ++low)
@@ -179,6 +189,8 @@ struct ExitCase {
   std::vector<kelvo::display::Event> input;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class SaverRun : public SaverShell, public ::testing::WithParamInterface<ExitCase> {};
 
 kelvo::display::Event Input(kelvo::display::EventType type, int x = 0, int y = 0, int key = 0, unsigned mods = 0) {
@@ -209,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Input(EventType::MouseMove, 1, 0)}},
         ExitCase{"FocusLost", {Input(EventType::FocusLost)}},
         ExitCase{"KeyThenMove", {Input(EventType::KeyDown, 0, 0, 'Q'), Input(EventType::MouseMove, 9, 9)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 // The script runs out at once, so the dialog is cancelled as when the display goes away.
 TEST_F(SaverShell, ConfigureModeEndsWithOneAndShowsNoSaverWindow) {

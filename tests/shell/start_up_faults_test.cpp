@@ -102,7 +102,8 @@ TEST_P(DialogWindowsShort, ReportsMinusFiveAndStoresNothing) {
   ExpectCursorAsBefore();
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeEntries, DialogWindowsShort, ::testing::Values(0, 1, 2, 9, 16));
+INSTANTIATE_TEST_SUITE_P(FreeEntries, DialogWindowsShort, ::testing::Values(0, 1, 2, 9, 16),
+                         [](const auto& info) { return "RoomFor" + std::to_string(info.param); });
 
 // With room for all seventeen the same run opens the dialog and OK stores.
 TEST_F(StartUpFault, DialogWithRoomForItsWindowsRunsAsUsual) {
@@ -141,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ControlFault{"MoveSpeedEdit", 2}, ControlFault{"AngleEdit", 4},
                       ControlFault{"AngleBar", 5}, ControlFault{"RotateSpeedEdit", 6},
                       ControlFault{"RotateSpeedBar", 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace

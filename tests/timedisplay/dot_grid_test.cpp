@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ struct LitCase {
   int lit;
 };
 
+void PrintTo(const LitCase& c, std::ostream* os) {
+  *os << "At" << std::setfill('0') << std::setw(2) << c.h << std::setw(2) << c.m << std::setw(2) << c.s;
+}
+
 class LitCount : public ::testing::TestWithParam<LitCase> {};
 
 TEST_P(LitCount, CountsGlyphDotsAndColons) {
@@ -60,7 +65,8 @@ TEST_P(LitCount, CountsGlyphDotsAndColons) {
 
 INSTANTIATE_TEST_SUITE_P(Times, LitCount,
                          ::testing::Values(LitCase{0, 0, 0, 116}, LitCase{23, 59, 59, 117},
-                                           LitCase{11, 11, 11, 74}, LitCase{12, 34, 56, 106}));
+                                           LitCase{11, 11, 11, 74}, LitCase{12, 34, 56, 106}),
+                         ::testing::PrintToStringParamName());
 
 TEST(DotGrid, NoTimeOfDayLightsRowZeroRowNineOrColumnZero) {
   for (int t = 0; t < 24 * 3600; ++t) {

@@ -139,6 +139,8 @@ struct Failure {
   void (*arm)();
 };
 
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
+
 class SkippedFrame : public TimeDisplay, public ::testing::WithParamInterface<Failure> {};
 
 // A frame that cannot have a context or its bitmap draws nothing, presents nothing and
@@ -170,6 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Failure{"WindowContext", [] { kelvo::gdi::test::FailNextSurfaceDCs(1); }},
                       Failure{"OffscreenContext", [] { kelvo::gdi::test::FailNextMemoryDCs(1); }},
                       Failure{"Bitmap", [] { kelvo::gdi::test::FailNextObjects(1); }}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace

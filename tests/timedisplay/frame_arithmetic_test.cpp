@@ -36,6 +36,8 @@ struct TiltCase {
   Int16 b;
 };
 
+void PrintTo(const TiltCase& c, std::ostream* os) { *os << "Degrees" << c.angle; }
+
 class Tilt : public ::testing::TestWithParam<TiltCase> {};
 
 TEST_P(Tilt, FactorAndHeightBase) {
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{30, 86, 180}, TiltCase{40, 76, 159}, TiltCase{45, 70, 147},
                       TiltCase{50, 64, 134}, TiltCase{60, 49, 102}, TiltCase{70, 34, 71},
                       TiltCase{80, 17, 35}, TiltCase{89, 1, 2}, TiltCase{90, 0, 0},
-                      TiltCase{150, -86, -180}, TiltCase{180, -99, -207}, TiltCase{360, 99, 207}));
+                      TiltCase{150, -86, -180}, TiltCase{180, -99, -207}, TiltCase{360, 99, 207}),
+    ::testing::PrintToStringParamName());
 
 TEST(Turn, FirstSevenFramesAtFiveDegrees) {
   const std::vector<TTurn> expected = {{99, 8}, {98, 17}, {96, 25}, {93, 34}, {90, 42}, {86, 50}, {81, 57}};
@@ -141,9 +144,12 @@ TEST(ReadoutArea, WrapsAsSixteenBitValues) {
 }
 
 struct BounceCase {
+  const char* name;
   Int16 xPos, moveSpeed, screenWidth;
   Int16 after;
 };
+
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 
 class Bounce : public ::testing::TestWithParam<BounceCase> {};
 
@@ -154,13 +160,20 @@ TEST_P(Bounce, ReversesPastAMarginOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, Bounce,
-    ::testing::Values(BounceCase{431, 3, 640, -3}, BounceCase{430, 3, 640, 3},
-                      BounceCase{431, -3, 640, -3}, BounceCase{209, -3, 640, 3},
-                      BounceCase{210, -3, 640, -3}, BounceCase{209, 3, 640, 3},
-                      BounceCase{320, 0, 640, 0}, BounceCase{1000, 0, 640, 0},
+    ::testing::Values(BounceCase{"PastTheRightMarginTurns", 431, 3, 640, -3},
+                      BounceCase{"OnTheRightMarginGoesOn", 430, 3, 640, 3},
+                      BounceCase{"PastTheRightMarginGoingLeft", 431, -3, 640, -3},
+                      BounceCase{"PastTheLeftMarginTurns", 209, -3, 640, 3},
+                      BounceCase{"OnTheLeftMarginGoesOn", 210, -3, 640, -3},
+                      BounceCase{"PastTheLeftMarginGoingRight", 209, 3, 640, 3},
+                      BounceCase{"StandingInTheMiddle", 320, 0, 640, 0},
+                      BounceCase{"StandingPastTheMargin", 1000, 0, 640, 0},
                       // Narrower than 420: both tests fire and leave the direction.
-                      BounceCase{200, 3, 400, 3}, BounceCase{200, -3, 400, 3},
-                      BounceCase{220, 3, 400, -3}, BounceCase{kMax, kMin, 640, kMin}));
+                      BounceCase{"NarrowGoingRight", 200, 3, 400, 3},
+                      BounceCase{"NarrowGoingLeft", 200, -3, 400, 3},
+                      BounceCase{"NarrowPastOnlyTheRightMargin", 220, 3, 400, -3},
+                      BounceCase{"SixteenBitEnds", kMax, kMin, 640, kMin}),
+    ::testing::PrintToStringParamName());
 
 // Sanitizers watch these: no setting of the 16-bit range and no screen from 1 x 1 to
 // 7680 x 4320 may take the arithmetic outside defined behaviour.

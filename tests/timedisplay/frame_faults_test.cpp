@@ -64,6 +64,6 @@ TEST_P(DrawingObjectsShort, SkipTheFrameAndGiveBackWhatItGot) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, DrawingObjectsShort,
                          ::testing::Values(Shortage{"Brush", 3}, Shortage{"Pen", 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tests/timedisplay/time_display_fixture.h"
 
@@ -222,9 +223,11 @@ struct Extreme {
   const char* rotateSpeed;
 };
 
+// For example Screen1x1MoveSpeedMinus1Angle150RotateSpeed32767.
 void PrintTo(const Extreme& e, std::ostream* os) {
-  *os << e.width << " x " << e.height << ", MoveSpeed " << e.moveSpeed << ", Angle " << e.angle
-      << ", RotateSpeed " << e.rotateSpeed;
+  auto number = [](std::string_view v) { return v[0] == '-' ? "Minus" + std::string(v.substr(1)) : std::string(v); };
+  *os << "Screen" << e.width << "x" << e.height << "MoveSpeed" << number(e.moveSpeed) << "Angle" << number(e.angle)
+      << "RotateSpeed" << number(e.rotateSpeed);
 }
 
 class ExtremeSettings : public TimeDisplay, public ::testing::WithParamInterface<Extreme> {
@@ -261,6 +264,7 @@ std::vector<Extreme> ExtremeCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Range, ExtremeSettings, ::testing::ValuesIn(ExtremeCases()));
+INSTANTIATE_TEST_SUITE_P(Range, ExtremeSettings, ::testing::ValuesIn(ExtremeCases()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

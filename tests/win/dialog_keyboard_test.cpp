@@ -14,6 +14,8 @@ struct TabCase {
   int defaultButton;
 };
 
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
 class TabOrder : public DialogTest, public ::testing::WithParamInterface<TabCase> {};
 
 TEST_P(TabOrder, MovesThroughTheTabStopsInTemplateOrderAndTheDefaultFollows) {
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabOrder,
                                            TabCase{"BackRoundTheStart", 1, true, kEdit3, IDOK},
                                            TabCase{"BackTwice", 2, true, kEdit2, IDOK},
                                            TabCase{"BackToCancel", 4, true, IDCANCEL, IDCANCEL}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(DialogTest, TabbingIntoAnEditBoxSelectsItsTextSoTypingReplacesIt) {
   Keys({VK_TAB, VK_TAB});
@@ -75,6 +77,8 @@ struct ButtonCase {
   int fromButton;  // the button the command names
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
 class Buttons : public DialogTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(Buttons, EnterEscapeSpaceAndCloseEndTheDialogWithOneCommand) {
@@ -102,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"EscapeIsCancel", {VK_TAB, VK_TAB}, VK_ESCAPE, IDCANCEL, IDCANCEL},
         ButtonCase{"SpaceIsTheButtonsOwn", {VK_TAB}, VK_SPACE, IDCANCEL, IDCANCEL},
         ButtonCase{"TheCloseButtonIsCancel", {VK_TAB, VK_TAB}, 0, IDCANCEL, IDCANCEL}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(DialogTest, EnterOnADisabledDefaultButtonOnlyBeeps) {
   initAnswer = FALSE;

@@ -57,6 +57,8 @@ struct TypingCase {
   int maxTextNotices;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class Typing : public EditControl, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(Typing, StopsAtTheLimitOrTheWidthOfTheBox) {
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"LimitBelowTheWidth", 3, 0, "12345", "123", 2},
                       TypingCase{"AutoScrollingBoxTakesMore", 0, ES_AUTOHSCROLL, "1234567890",
                                  "1234567890", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(EditControl, EightDigitsAreDrawnInsideTheBorder) {
   Edit();
@@ -108,6 +110,8 @@ struct EditingCase {
   const char* expected;
   std::pair<int, int> selection;
 };
+
+void PrintTo(const EditingCase& c, std::ostream* os) { *os << c.name; }
 
 class Editing : public EditControl, public ::testing::WithParamInterface<EditingCase> {};
 
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{VK_LEFT, false, ""}, {VK_END, false, ""}, {VK_RIGHT, false, ""}},
                     "abcdef",
                     {6, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(EditControl, SetSelCoversTheTextAndTypingReplacesIt) {
   Edit("12345");

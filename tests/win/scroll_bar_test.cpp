@@ -37,6 +37,8 @@ struct HitCase {
   std::vector<WORD> codes;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 class ScrollHit : public ScrollBar, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(ScrollHit, APressAndReleaseScrollsByThePartHitAndEnds) {
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"ShaftLeftOfTheThumb", 40, {SB_PAGEUP, SB_ENDSCROLL}},
                       HitCase{"ShaftRightOfTheThumb", 150, {SB_PAGEDOWN, SB_ENDSCROLL}},
                       HitCase{"Thumb", 95, {SB_THUMBPOSITION, SB_ENDSCROLL}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(ScrollBar, AHeldArrowRepeatsAfterADelayThenQuickly) {
   Press(kLeft + 195, kY);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "tests/support/case_name.h"
 #include "tests/support/headless_system.h"
 
 namespace {
@@ -175,6 +176,8 @@ struct InputCase {
   LPARAM lParam;  // checked when not -1
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.name); }
+
 class InputTranslation : public WindowSystem, public ::testing::WithParamInterface<InputCase> {};
 
 kelvo::display::Event KeyEvent(kelvo::display::EventType type, int vk, unsigned modifiers = 0) {
@@ -232,12 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"middle up", MouseEvent(EventType::ButtonUp, 5, 6, 0, kelvo::display::MouseButton::Middle),
                   WM_MBUTTONUP, 0, -1},
         InputCase{"close", kelvo::display::Event{EventType::CloseRequest, 1}, WM_CLOSE, 0, 0}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    ::testing::PrintToStringParamName());
 
 TEST_F(WindowSystem, LosingFocusDeactivatesTheWindowAndTheApplication) {
   HWND w = Popup();
