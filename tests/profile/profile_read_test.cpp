@@ -88,6 +88,17 @@ TEST(ProfileRead, DefaultKeepsItsLow16BitsToo) {
   EXPECT_EQ(ReadInt("S", "k", 0x12345), 0x2345);
 }
 
+// A name matches as a whole and in either letter case, from A to Z only: the start of a wanted
+// name is another name.
+TEST(ProfileRead, NamesMatchWholeInEitherLetterCase) {
+  ProfileSandbox sandbox;
+  sandbox.Put(kFile, "[Screen Saver]\nAngle=1\n[screen saver.kelvo]\nang=2\nANGLE=3\n"
+                     "abcdefghijklmnopqrstuvwxyz=4\n`=5\n");
+  EXPECT_EQ(ReadInt("Screen Saver.Kelvo", "Angle"), 3);
+  EXPECT_EQ(ReadInt("SCREEN SAVER.KELVO", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 4);
+  EXPECT_EQ(ReadInt("Screen Saver.Kelvo", "@"), kDefault);
+}
+
 TEST(ProfileRead, StringsAreTrimmedCutAndDefaulted) {
   ProfileSandbox sandbox;
   EXPECT_EQ(ReadString(), "dflt") << "missing file";
