@@ -132,6 +132,7 @@ class NarrowScreen : public TimeDisplay {
 TEST_F(NarrowScreen, BouncesBetweenOverlappingMargins) {
   TDotTimeWindow& w = Start();
   Frame();
+  EXPECT_EQ(w.XPos, 323) << "the first frame moves by the stored speed and turns after";
   EXPECT_EQ(w.MoveSpeed, -3);
   std::set<int> settled;
   for (int frame = 0; frame < 200; ++frame) {
