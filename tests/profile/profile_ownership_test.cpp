@@ -15,6 +15,7 @@
 #include "platform/profile/winprofile.h"
 #include "platform/profile/write_run.h"
 #include "tests/profile/profile_sandbox.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ struct ForeignCase {
   std::function<void(const ProfileSandbox&)> arrange;  // after the file is in place
   std::function<std::string(const ProfileSandbox&)> reason;
 };
+
+void PrintTo(const ForeignCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.what); }
 
 class ForeignProfile : public ::testing::TestWithParam<ForeignCase> {
  protected:
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& s) { return FileOf(s) + " belongs to another user"; }},
         ForeignCase{"link to a file of another user", [](const auto& s) { GiveAway(LinkedAway(s)); },
                     [](const auto& s) { return FileOf(s) + " leads to a file of another user"; }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::PrintToStringParamName());
 
 TEST(OwnProfile, APrivateGroupAndTheUsersOwnLinkAreNoReason) {
   ProfileSandbox sandbox;
@@ -140,6 +143,8 @@ struct PlantedCase {
   const char* name;  // beside the file that is replaced
   bool link;         // a link to a victim's file rather than a file of its own
 };
+
+void PrintTo(const PlantedCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.what); }
 
 class PlantedNames : public ::testing::TestWithParam<PlantedCase> {
  protected:
@@ -173,7 +178,7 @@ TEST_P(PlantedNames, AreNotFollowedRemovedOrChanged) {
 INSTANTIATE_TEST_SUITE_P(Names, PlantedNames,
                          ::testing::Values(PlantedCase{"a file at the old temporary name", ".elsewhere.ini.tmp", false},
                                            PlantedCase{"a link at the old temporary name", ".elsewhere.ini.tmp", true}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         ::testing::PrintToStringParamName());
 
 TEST(PlantedLock, ALinkAtTheLocksNameIsNeitherFollowedNorMadeReal) {
   ProfileSandbox sandbox;

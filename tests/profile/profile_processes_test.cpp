@@ -20,6 +20,7 @@
 #include "platform/profile/winprofile.h"
 #include "platform/profile/write_run.h"
 #include "tests/profile/profile_sandbox.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -210,6 +211,8 @@ struct EndingCase {
   bool handled;
 };
 
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << kelvo::test::CamelCase(c.what); }
+
 class EndingDuringTheWait : public HeldLock, public ::testing::WithParamInterface<EndingCase> {};
 
 volatile sig_atomic_t terminationSeen = 0;
@@ -239,6 +242,6 @@ TEST_P(EndingDuringTheWait, StoresNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingDuringTheWait,
                          ::testing::Values(EndingCase{"a handler", true}, EndingCase{"no handler", false}),
-                         [](const auto& info) { return info.param.handled ? "Handled" : "Default"; });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
