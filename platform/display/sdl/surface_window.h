@@ -27,8 +27,6 @@ class SurfaceWindow {
   SurfaceWindow(const SurfaceWindow&) = delete;
   SurfaceWindow& operator=(const SurfaceWindow&) = delete;
 
-  // Forgets the window without asking X to destroy it, for when X is gone.
-  void Abandon() { window_ = nullptr; }
   SDL_Window* Window() const { return window_; }
   SurfaceId Id() const { return static_cast<SurfaceId>(SDL_GetWindowID(window_)); }
   bool Captioned() const { return kind_ == Kind::Captioned; }
