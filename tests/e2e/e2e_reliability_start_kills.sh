@@ -17,7 +17,7 @@ for ((run = 0; run < RUNS; run++)); do
   kill -KILL "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=""
-  wait_exit 5
+  wait_exit
   said=$(cat "$WORK/stderr")
   if [[ "$said" == "$LOST" && "$EXIT_CODE" == "$lost_code" ]]; then
     outcome="lost display, code $EXIT_CODE"
