@@ -15,7 +15,7 @@ cleanup() {
   [[ -n "$KELVO_PID" ]] && kill "$KELVO_PID" 2>/dev/null || true
   [[ -n "$XEPHYR_PID" ]] && kill "$XEPHYR_PID" 2>/dev/null || true
   for pid in "${HELPER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  [[ -n "$XVFB_PID" ]] && kill -CONT "$XVFB_PID" 2>/dev/null && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
