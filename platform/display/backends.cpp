@@ -8,7 +8,7 @@ namespace {
 
 struct Backend {
   std::string_view name;
-  std::unique_ptr<Display> (*open)(std::string& error);
+  std::unique_ptr<Display> (*open)(const OpenRequest& request, std::string& error);
 };
 
 constexpr Backend kBackends[] = {
@@ -18,10 +18,11 @@ constexpr Backend kBackends[] = {
 
 }  // namespace
 
-std::unique_ptr<Display> OpenDisplay(std::string_view name, std::string& error) {
+std::unique_ptr<Display> OpenDisplay(std::string_view name, const OpenRequest& request,
+                                     std::string& error) {
   if (name.empty()) name = kBackends[0].name;
   for (const Backend& backend : kBackends)
-    if (backend.name == name) return backend.open(error);
+    if (backend.name == name) return backend.open(request, error);
   std::string known;
   for (const Backend& backend : kBackends)
     known += (known.empty() ? "" : ", ") + std::string(backend.name);

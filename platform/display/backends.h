@@ -13,6 +13,7 @@ namespace kelvo::display {
 
 // The backend of that name opened, the table's first when the name is empty; null with `error`
 // set when there is no such backend or it cannot open.
-std::unique_ptr<Display> OpenDisplay(std::string_view name, std::string& error);
+std::unique_ptr<Display> OpenDisplay(std::string_view name, const OpenRequest& request,
+                                     std::string& error);
 
 }  // namespace kelvo::display

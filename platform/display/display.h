@@ -4,7 +4,8 @@
 // window system and the drawing layer (which needs the font alone) talk to it.
 //
 // What each backend does with every part:
-//   sdl       real X windows through SDL2, X input, the X connection's loss, TrueType text
+//   sdl       real X windows through SDL2, X input, TrueType text; the X connection's loss ends
+//             the process, as neither Xlib nor SDL can go on without it
 //   headless  pixels in memory and a record of presents, scripted input, a clock that moves only
 //             when waited on, scripted message-box answers, block glyphs of a fixed size
 #pragma once
@@ -63,7 +64,7 @@ enum class EventType {
   CloseRequest,  // the window manager's close button
   Exposed,       // the surface's pixels must be shown again
   Resized,       // width, height: the surface's new client size, given from outside
-  DisplayLost,   // the connection to the screen is gone
+  DisplayLost,   // the connection to the screen is gone (a backend that can go on without it)
 };
 
 struct Event {
@@ -89,6 +90,19 @@ struct FontMetrics {
 };
 
 enum class BoxButtons { Ok, YesNo };
+
+// What the program asks of a backend as it opens it.
+struct OpenRequest {
+  // The exit code of a process that a backend ends itself when the screen goes away, after
+  // kDisplayLostLine: the code the program gives when it is asked to stop.
+  int lostExitCode = 0;
+  // Whether the program covers the screen (the saver): its surface may then be a window handed
+  // over by a screen-saver daemon, and a screen larger than any window can show nothing.
+  bool coversScreen = true;
+};
+
+// Said once on stderr when the connection to the screen is lost, by whoever sees it first.
+inline constexpr std::string_view kDisplayLostLine = "kelvo: the connection to the display was lost\n";
 enum class BoxAnswer { Ok, Yes, No };
 
 // Surfaces are the real windows; a top-level window of the window system is drawn on one.

@@ -7,30 +7,32 @@
 
 #include "platform/display/backends.h"
 #include "platform/startup/command_line_info.h"
+#include "platform/startup/mode_needs.h"
 #include "platform/win/system.h"
 #include "platform/win/windows.h"
 
 int main(int argc, char** argv) {
   if (kelvo::startup::AnswerInformationRequest(argc, argv)) return 0;
-  // First made and last gone: a signal during start or end is still a request.
-  kelvo::win::TerminationSignals signals;
-  std::string error;
-  const char* backend = std::getenv("KELVO_DISPLAY");
-  std::unique_ptr<kelvo::display::Display> screen =
-      kelvo::display::OpenDisplay(backend ? backend : "", error);
-  if (!screen) {
-    std::fprintf(stderr, "kelvo: cannot open the display: %s\n", error.c_str());
-    return 2;
-  }
-  kelvo::win::StartSystem(*screen, &signals);
-  const HINSTANCE instance = LoadModule(&ProgramModule);
-
   // The command line as the system hands it over: the arguments after the program's name.
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
+  const kelvo::startup::ModeNeeds needs = kelvo::startup::NeedsOf(commandLine);
+
+  // First made and last gone: a signal during start or end is still a request.
+  kelvo::win::TerminationSignals signals(needs.stopExitCode);
+  std::string error;
+  const char* backend = std::getenv("KELVO_DISPLAY");
+  std::unique_ptr<kelvo::display::Display> screen =
+      kelvo::display::OpenDisplay(backend ? backend : "", needs.display, error);
+  if (!screen) {
+    std::fprintf(stderr, "kelvo: cannot open the display: %s\n", error.c_str());
+    return 2;
+  }
+  kelvo::win::StartSystem(*screen, &signals);
+  const HINSTANCE instance = LoadModule(&ProgramModule);
   const int exitCode = WinMain(instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
   kelvo::win::StopSystem();
   return exitCode;

@@ -43,7 +43,7 @@ class SdlDisplayTest : public ::testing::Test {
     ASSERT_TRUE(server.Running()) << "no X server could be started";
     display.emplace(server.Name());
     std::string error;
-    screen = OpenSdlDisplay(error);
+    screen = OpenSdlDisplay({}, error);
     ASSERT_TRUE(screen) << error;
   }
 
@@ -99,7 +99,7 @@ TEST(OpenSdlDisplay, FailsAtOnceWithoutAnXServer) {
     ScopedDisplayVariable display(c.display);
     const auto start = Clock::now();
     std::string error;
-    EXPECT_EQ(OpenSdlDisplay(error), nullptr) << c.display;
+    EXPECT_EQ(OpenSdlDisplay({}, error), nullptr) << c.display;
     EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
     EXPECT_LT(Clock::now() - start, kPatience) << "it waited for a server to come";
   }
@@ -111,7 +111,7 @@ TEST(OpenSdlDisplay, RefusesAHandedOverWindowThatIsNotThere) {
   ScopedDisplayVariable display(server.Name());
   setenv("XSCREENSAVER_WINDOW", "0x7ffffff", 1);
   std::string error;
-  EXPECT_EQ(OpenSdlDisplay(error), nullptr);
+  EXPECT_EQ(OpenSdlDisplay({}, error), nullptr);
   unsetenv("XSCREENSAVER_WINDOW");
   EXPECT_NE(error.find("XSCREENSAVER_WINDOW"), std::string::npos) << error;
 }
@@ -394,7 +394,7 @@ TEST(DisplayLost, WaitingProgramEndsByItself) {
     FAIL() << "still running long after the X server died";
   }
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WEXITSTATUS(status), 42);  // the probe's own code for the loss
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end the saver as input does (exit code 0) and cancel the settings
 # dialog, even with an edited box (exit code 1, CONTROL.INI byte for byte), without a word on
-# stderr; each says how long the ending took. A signal that the program was started with ignored (nohup) stays so.
+# stderr, also while the X server has stopped answering and the program may wait in a round trip
+# that never ends; each says how long the ending took. A signal that the program was started with
+# ignored (nohup) stays so.
 source "$(dirname "$0")/reliability_lib.sh"
 start_xvfb 1024x768
 mkdir -p "$(dirname "$INI")"
@@ -25,6 +27,15 @@ for signal in TERM INT HUP; do
   start_edited_dialog
   signal_ends "$signal" 1 "SIG$signal to the dialog"
 done
+
+start_saver
+kill -STOP "$XVFB_PID"
+signal_ends TERM 0 "SIGTERM to the saver, X server stopped"
+kill -CONT "$XVFB_PID"
+start_edited_dialog
+kill -STOP "$XVFB_PID"
+signal_ends TERM 1 "SIGTERM to the dialog, X server stopped"
+kill -CONT "$XVFB_PID"
 
 trap '' HUP
 start_saver

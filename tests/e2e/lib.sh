@@ -15,7 +15,7 @@ cleanup() {
   [[ -n "$KELVO_PID" ]] && kill "$KELVO_PID" 2>/dev/null || true
   [[ -n "$XEPHYR_PID" ]] && kill "$XEPHYR_PID" 2>/dev/null || true
   for pid in "${HELPER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  [[ -n "$XVFB_PID" ]] && kill -CONT "$XVFB_PID" 2>/dev/null && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -43,11 +43,12 @@ wait_until() {
   done
 }
 
-# start_xvfb WIDTHxHEIGHT: a new X server on a free display, exported as DISPLAY.
+# start_xvfb WIDTHxHEIGHT [DEPTH]: a new X server on a free display (24-bit colour unless DEPTH
+# says otherwise), exported as DISPLAY.
 start_xvfb() {
   local number
   number=$(mktemp "$WORK/display.XXXXXX")  # new each time: an old number must not be read
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   wait_until "Xvfb did not start" test -s "$number"
   export DISPLAY=":$(head -n1 "$number")"

@@ -1,6 +1,7 @@
 #include "platform/win/core/termination_signals.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -8,6 +9,10 @@
 
 namespace kelvo::win {
 namespace {
+
+constexpr int kExitCode = 7;
+// Long enough that the timer never ends a case that does not wait for it.
+constexpr int kNeverMilliseconds = 3'600'000;
 
 bool Readable(int fd) {
   pollfd p{fd, POLLIN, 0};
@@ -38,7 +43,7 @@ void (*HandlerOf(int signal))(int) {
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminationSignalsTest, ASignalIsOneRequestThatWakesTheWait) {
-  TerminationSignals signals;
+  TerminationSignals signals(kExitCode, kNeverMilliseconds);
   ASSERT_GE(signals.WakeDescriptor(), 0);
   EXPECT_FALSE(signals.Pending());
   EXPECT_FALSE(Readable(signals.WakeDescriptor()));
@@ -54,16 +59,27 @@ TEST_P(TerminationSignalsTest, ASignalIsOneRequestThatWakesTheWait) {
 TEST_P(TerminationSignalsTest, ASecondSignalHasItsUsualEffect) {
   EXPECT_EXIT(
       {
-        TerminationSignals signals;
+        TerminationSignals signals(kExitCode, kNeverMilliseconds);
         std::raise(GetParam());
         std::raise(GetParam());
       },
       ::testing::KilledBySignal(GetParam()), "");
 }
 
+// As when the program waits on an X server that has stopped answering.
+TEST_P(TerminationSignalsTest, AProgramThatDoesNotEndIsEndedWithTheCodeGiven) {
+  EXPECT_EXIT(
+      {
+        TerminationSignals signals(kExitCode, 1);
+        std::raise(GetParam());
+        for (;;) pause();
+      },
+      ::testing::ExitedWithCode(kExitCode), "");
+}
+
 TEST_P(TerminationSignalsTest, AnIgnoredSignalStaysIgnored) {
   SignalDisposition ignored(GetParam(), SIG_IGN);
-  TerminationSignals signals;
+  TerminationSignals signals(kExitCode, kNeverMilliseconds);
   EXPECT_EQ(HandlerOf(GetParam()), SIG_IGN);
   std::raise(GetParam());
   EXPECT_FALSE(signals.Pending());
@@ -73,7 +89,7 @@ void Noticed(int) {}
 
 TEST_P(TerminationSignalsTest, TheFormerHandlerComesBackAtTheEnd) {
   SignalDisposition former(GetParam(), Noticed);
-  { TerminationSignals signals; }
+  { TerminationSignals signals(kExitCode, kNeverMilliseconds); }
   EXPECT_EQ(HandlerOf(GetParam()), &Noticed);
 }
 

@@ -261,7 +261,9 @@ TEST_F(WindowSystem, LosingTheDisplayAsksEveryWindowToClose) {
 }
 
 TEST_F(WindowSystem, ATerminationSignalQuietlyAsksEveryWindowToClose) {
-  kelvo::win::TerminationSignals signals;
+  // The timer that would end a stuck program never comes within the case.
+  constexpr int kNeverMilliseconds = 3'600'000;
+  kelvo::win::TerminationSignals signals(0, kNeverMilliseconds);
   kelvo::win::StartSystem(screen, &signals);
   RegisterClass(&recorder);
   HWND first = Popup();

@@ -13,7 +13,7 @@ void HeadlessDisplay::Resize(Surface& s, const Box& frame) {
   s.shown.assign(count, 0);
 }
 
-std::unique_ptr<Display> OpenHeadlessDisplay(std::string&) {
+std::unique_ptr<Display> OpenHeadlessDisplay(const OpenRequest&, std::string&) {
   constexpr int kWidth = 640;
   constexpr int kHeight = 480;
   return std::make_unique<HeadlessDisplay>(kWidth, kHeight);

@@ -94,6 +94,6 @@ class HeadlessDisplay final : public Display {
 };
 
 // A headless screen of a fixed size for the program itself: nothing is shown and nobody types.
-std::unique_ptr<Display> OpenHeadlessDisplay(std::string& error);
+std::unique_ptr<Display> OpenHeadlessDisplay(const OpenRequest& request, std::string& error);
 
 }  // namespace kelvo::display

@@ -12,6 +12,7 @@
 #include "platform/display/sdl/event_translator.h"
 #include "platform/display/sdl/foreign_window.h"
 #include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/screen_check.h"
 #include "platform/display/sdl/session_bus.h"
 #include "platform/display/sdl/surface_window.h"
 #include "platform/display/sdl/system_font.h"
@@ -59,22 +60,16 @@ class SdlDisplay final : public Display {
     x11_.WatchForeign(handedOver_->Window());
   }
 
-  // Without X, tearing down would only meet Xlib's exit on the dead connection.
   ~SdlDisplay() override {
-    if (x11_.Lost()) {
-      for (auto& [id, w] : surfaces_) w->Abandon();
-      if (handedOver_) handedOver_->Abandon();
-    }
     surfaces_.clear();
     handedOver_.reset();
-    if (!x11_.Lost()) SDL_Quit();
+    SDL_Quit();
   }
 
   int ScreenWidth() const override { return screen_.width; }
   int ScreenHeight() const override { return screen_.height; }
 
   SurfaceId CreateSurface(const SurfaceShape& shape) override {
-    if (x11_.Lost()) return 0;
     std::unique_ptr<SurfaceWindow> window;
     if (handedOver_ && !shape.captioned && Covers(shape.frame, screen_))
       window = std::move(handedOver_);
@@ -93,7 +88,6 @@ class SdlDisplay final : public Display {
   void DestroySurface(SurfaceId id) override {
     auto it = surfaces_.find(id);
     if (it == surfaces_.end()) return;
-    if (x11_.Lost()) it->second->Abandon();
     surfaces_.erase(it);
     FollowTextInput();
   }
@@ -113,12 +107,6 @@ class SdlDisplay final : public Display {
 
   bool PollEvent(Event& event) override {
     for (;;) {
-      if (x11_.Lost()) {
-        if (lostReported_) return false;
-        lostReported_ = true;
-        event = Event{EventType::DisplayLost};
-        return true;
-      }
       // The daemon's window gone, its saver is closed as by a close button.
       if (x11_.ForeignGone() && !foreignGoneReported_)
         for (const auto& [id, w] : surfaces_)
@@ -152,9 +140,9 @@ class SdlDisplay final : public Display {
   // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
   // itself through a second connection, whose breaking Xlib answers with exit.
   void WaitEvent(int milliseconds) override {
-    if (x11_.Lost() || Readable(wakeDescriptor_)) return;
+    if (Readable(wakeDescriptor_)) return;
     SDL_PumpEvents();
-    if (x11_.Lost() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     if (x11_.Attached())
       x11_.AwaitInput(milliseconds, wakeDescriptor_);
     else if (milliseconds < 0 || milliseconds > kSdlWaitMilliseconds)
@@ -176,17 +164,16 @@ class SdlDisplay final : public Display {
 
   void SetCursorVisible(bool visible) override {
     cursorVisible_ = visible;
-    if (!x11_.Lost()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
   }
 
   void CursorPosition(int& x, int& y) const override {
     x = y = 0;
-    if (!x11_.Lost()) SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetGlobalMouseState(&x, &y);
   }
 
   BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
                            BoxButtons buttons) override {
-    if (x11_.Lost()) return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
     SDL_Window* focus = SDL_GetKeyboardFocus();
     if (focus && !surfaces_.count(static_cast<SurfaceId>(SDL_GetWindowID(focus)))) focus = nullptr;
     return sdl::ShowStopBox(focus, title, text, buttons);
@@ -203,16 +190,13 @@ class SdlDisplay final : public Display {
   }
 
  private:
-  // Once the connection is gone, no window is touched again.
   SurfaceWindow* Find(SurfaceId id) {
-    if (x11_.Lost()) return nullptr;
     auto it = surfaces_.find(id);
     return it == surfaces_.end() ? nullptr : it->second.get();
   }
 
   // Typed text is wanted while a window that takes it is open; the saver alone needs none.
   void FollowTextInput() {
-    if (x11_.Lost()) return;
     bool wanted = false;
     for (const auto& [id, w] : surfaces_) wanted = wanted || w->Captioned();
     if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
@@ -229,7 +213,6 @@ class SdlDisplay final : public Display {
   std::map<SurfaceId, std::unique_ptr<SurfaceWindow>> surfaces_;
   sdl::SystemFont font_;
   bool cursorVisible_ = true;
-  bool lostReported_ = false;
   int wakeDescriptor_ = -1;
   bool foreignGoneReported_ = false;
 };
@@ -258,9 +241,10 @@ std::unique_ptr<SurfaceWindow> HandedOverWindow(std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
+std::unique_ptr<Display> OpenSdlDisplay(const OpenRequest& request, std::string& error) {
+  sdl::EndProcessOnConnectionLoss(request.lostExitCode);
   sdl::FindSessionBusWithoutLaunching();
-  // A write to a dead X server must report the lost connection, not end the process.
+  // A write to a dead X server ends the process as the connection's loss, not by the signal.
   std::signal(SIGPIPE, SIG_IGN);
   // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -282,8 +266,11 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  std::unique_ptr<SurfaceWindow> handedOver = HandedOverWindow(error);
-  if (!handedOver && !error.empty()) {
+  std::unique_ptr<SurfaceWindow> handedOver;
+  if (request.coversScreen) handedOver = HandedOverWindow(error);
+  if (error.empty()) error = sdl::WhyTheScreenShowsNothing(request.coversScreen && !handedOver);
+  if (!error.empty()) {
+    handedOver.reset();
     SDL_Quit();
     return nullptr;
   }

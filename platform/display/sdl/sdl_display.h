@@ -8,7 +8,7 @@
 
 namespace kelvo::display {
 
-// Opens the screen; null with `error` set when there is none to open.
-std::unique_ptr<Display> OpenSdlDisplay(std::string& error);
+// Opens the screen; null with `error` set when there is none to open, or it can show nothing.
+std::unique_ptr<Display> OpenSdlDisplay(const OpenRequest& request, std::string& error);
 
 }  // namespace kelvo::display

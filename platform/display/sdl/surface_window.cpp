@@ -94,8 +94,18 @@ void SurfaceWindow::FollowScreen(const Box& screen) {
 }
 
 PixelBuffer SurfaceWindow::Pixels() {
-  SDL_Surface* s = SDL_GetWindowSurface(window_);
-  if (!s) return {};
+  if (!image_) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (s) return SurfacePixels(s);
+    image_ = XImageOutput::For(window_);
+  }
+  if (!image_) return {};
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return image_->Pixels(width, height);
+}
+
+PixelBuffer SurfaceWindow::SurfacePixels(SDL_Surface* s) {
   const bool direct = s->format->format == kDrawingFormat;
   const bool fresh = s != surface_ || s->pixels != surfacePixels_;
   surface_ = s;
@@ -112,6 +122,7 @@ PixelBuffer SurfaceWindow::Pixels() {
 }
 
 void SurfaceWindow::Present(const Box& area) {
+  if (image_) image_->Present(area);
   if (!surface_) return;
   const int left = std::max(area.x, 0);
   const int top = std::max(area.y, 0);

@@ -1,5 +1,6 @@
 // One surface: an SDL window and the pixels drawn for it. Drawing goes straight into the window's
-// own pixels when they are 32-bit XRGB; otherwise into a copy converted at each present.
+// own pixels when they are 32-bit XRGB; otherwise into a copy converted at each present, by SDL
+// or, for a format SDL's window surface does not know, into an X image of the window's visual.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <SDL.h>
 
 #include "platform/display/display.h"
+#include "platform/display/sdl/x_image.h"
 
 namespace kelvo::display::sdl {
 
@@ -27,8 +29,6 @@ class SurfaceWindow {
   SurfaceWindow(const SurfaceWindow&) = delete;
   SurfaceWindow& operator=(const SurfaceWindow&) = delete;
 
-  // Forgets the window without asking X to destroy it, for when X is gone.
-  void Abandon() { window_ = nullptr; }
   SDL_Window* Window() const { return window_; }
   SurfaceId Id() const { return static_cast<SurfaceId>(SDL_GetWindowID(window_)); }
   bool Captioned() const { return kind_ == Kind::Captioned; }
@@ -41,11 +41,14 @@ class SurfaceWindow {
   void Present(const Box& area);
 
  private:
+  PixelBuffer SurfacePixels(SDL_Surface* surface);
+
   SDL_Window* window_;
   Kind kind_;
   SDL_Surface* surface_ = nullptr;  // the window's pixels as last fetched
   void* surfacePixels_ = nullptr;   // to know a freshly made one, which must start black
   std::vector<std::uint32_t> copy_;  // drawn here when the window's pixels are not XRGB
+  std::unique_ptr<XImageOutput> image_;  // when SDL has no window surface for the visual
 };
 
 }  // namespace kelvo::display::sdl

@@ -1,17 +1,27 @@
 #include "platform/display/sdl/x11_link.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <utility>
 
 #include <X11/Xlib.h>
 
+#include "platform/display/display.h"
+
 namespace kelvo::display::sdl {
 
 namespace {
 
-// Xlib's own handler prints a line; the window system says what happened in its own words.
-int QuietIoError(::Display*) { return 0; }
+int lossExitCode = 0;
+
+// Only what is safe wherever Xlib noticed the loss: a write and _exit.
+int EndProcess(::Display*) {
+  if (write(STDERR_FILENO, kDisplayLostLine.data(), kDisplayLostLine.size()) < 0) {
+    // Nothing is left to tell.
+  }
+  _exit(lossExitCode);
+}
 
 // Xlib's error handler is the process's: one link watches a foreign window at a time.
 X11Link* watchingLink = nullptr;
@@ -43,6 +53,11 @@ unsigned Held(unsigned xState) {
 
 }  // namespace
 
+void EndProcessOnConnectionLoss(int exitCode) {
+  lossExitCode = exitCode;
+  XSetIOErrorHandler(EndProcess);
+}
+
 X11Link::~X11Link() {
   if (watchingLink != this) return;
   XSetErrorHandler(otherErrors);
@@ -50,14 +65,11 @@ X11Link::~X11Link() {
 }
 
 void X11Link::Attach(SDL_Window* window) {
-  if (connection_ || lost_) return;
+  if (connection_) return;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   connection_ = info.info.x11.display;
-  XSetIOErrorHandler(QuietIoError);
-  // Returning from this handler, instead of Xlib's exit, leaves the connection dead but harmless.
-  XSetIOErrorExitHandler(connection_, OnConnectionBroken, this);
   // The root window's new sizes come as events SDL passes on untouched.
   const Window root = DefaultRootWindow(connection_);
   XWindowAttributes attributes;
@@ -66,17 +78,15 @@ void X11Link::Attach(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void X11Link::OnConnectionBroken(_XDisplay*, void* link) { static_cast<X11Link*>(link)->lost_ = true; }
-
 void X11Link::AwaitInput(int milliseconds, int wake) const {
-  if (!connection_ || lost_) return;
+  if (!connection_) return;
   // poll passes over a negative descriptor.
   pollfd watched[] = {{ConnectionNumber(connection_), POLLIN, 0}, {wake, POLLIN, 0}};
   poll(watched, 2, milliseconds);
 }
 
 void X11Link::Bell() {
-  if (!connection_ || lost_) return;
+  if (!connection_) return;
   XBell(connection_, 0);
   XFlush(connection_);
 }

@@ -1,6 +1,6 @@
-// The X connection under SDL's windows: kept alive through a broken connection, waited on, rung
-// for the bell, asked for the pointer's state, and watched for a new screen size and for a handed
-// over window that goes away.
+// The X connection under SDL's windows: waited on, rung for the bell, asked for the pointer's
+// state, and watched for a new screen size and for a handed over window that goes away. The loss
+// of any X connection of the process ends the process (EndProcessOnConnectionLoss).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,11 @@ struct _XDisplay;
 
 namespace kelvo::display::sdl {
 
+// From now on a broken X connection, SDL's or the program's own, ends the process at once with
+// one line and `exitCode`: Xlib has no way back to its caller, and SDL would go on with a dead
+// connection. Called before SDL opens any connection.
+void EndProcessOnConnectionLoss(int exitCode);
+
 class X11Link {
  public:
   X11Link() = default;
@@ -26,8 +31,6 @@ class X11Link {
   // Takes the connection of the first window given; the others share it.
   void Attach(SDL_Window* window);
   bool Attached() const { return connection_ != nullptr; }
-  // The connection broke: nothing may be asked of X any more.
-  bool Lost() const { return lost_; }
   // Waits until the server has sent something, `wake` (a descriptor, -1 for none) has become
   // readable or `milliseconds` have passed (-1: no limit).
   void AwaitInput(int milliseconds, int wake) const;
@@ -53,10 +56,7 @@ class X11Link {
   std::optional<Box> NewScreenSize();
 
  private:
-  static void OnConnectionBroken(_XDisplay* connection, void* link);
-
   _XDisplay* connection_ = nullptr;
-  bool lost_ = false;
   unsigned long foreign_ = 0;  // the X window of the watched foreign window
   bool foreignGone_ = false;
   std::optional<Box> newScreenSize_;

@@ -127,7 +127,7 @@ void CloseEveryTopLevelWindow() {
 void DisplayLost() {
   if (displayLost) return;
   displayLost = true;
-  std::fprintf(stderr, "kelvo: the connection to the display was lost\n");
+  std::fwrite(display::kDisplayLostLine.data(), 1, display::kDisplayLostLine.size(), stderr);
   CloseEveryTopLevelWindow();
 }
 

@@ -11,6 +11,10 @@ namespace kelvo::win {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
+volatile std::sig_atomic_t timedExitCode = 0;
+timer_t graceTimer{};
+itimerspec grace{};
+volatile std::sig_atomic_t graceTimed = 0;
 // The pipe's ends; set before the handler is installed and cleared after it is taken away.
 int wakeRead = -1;
 volatile std::sig_atomic_t wakeWrite = -1;
@@ -22,8 +26,13 @@ extern "C" void OnTerminationSignal(int) {
   if (wakeWrite >= 0 && write(wakeWrite, &byte, 1) < 0) {
     // A full pipe already wakes the wait.
   }
+  if (graceTimed) {
+    timer_settime(graceTimer, 0, &grace, nullptr);
+  }
   errno = saved;
 }
+
+extern "C" void OnGraceOver(int) { _exit(timedExitCode); }
 
 void Drain() {
   char bytes[64];
@@ -33,7 +42,18 @@ void Drain() {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals() {
+TerminationSignals::TerminationSignals(int exitCode, int graceMilliseconds) {
+  timedExitCode = exitCode;
+  grace.it_value = {graceMilliseconds / 1000, graceMilliseconds % 1000 * 1'000'000L};
+  struct sigaction alarm {};
+  alarm.sa_handler = OnGraceOver;
+  sigemptyset(&alarm.sa_mask);
+  sigevent expiry{};
+  expiry.sigev_notify = SIGEV_SIGNAL;
+  expiry.sigev_signo = SIGALRM;
+  timed_ = sigaction(SIGALRM, &alarm, &previousAlarm_) == 0 &&
+           timer_create(CLOCK_MONOTONIC, &expiry, &graceTimer) == 0;
+  graceTimed = timed_;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
     wakeRead = ends[0];
@@ -55,6 +75,9 @@ TerminationSignals::TerminationSignals() {
 TerminationSignals::~TerminationSignals() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i)
     if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+  graceTimed = 0;
+  if (timed_) timer_delete(graceTimer);
+  sigaction(SIGALRM, &previousAlarm_, nullptr);
   const int write = wakeWrite;
   wakeWrite = -1;
   if (write >= 0) close(write);

@@ -2,10 +2,13 @@
 // requests. The handler only notes the signal and writes a byte to a pipe that the display's
 // wait watches, so that a blocking wait wakes at once. A signal that the program was started with ignored stays
 // ignored (nohup), and each signal has its usual effect again once it has been asked for, so a
-// second one still ends a program that is stuck.
+// second one still ends a program that is stuck. A program that has not ended by itself soon
+// after the first request, as one waiting on an X server that stopped answering, is ended by a
+// timer that the handler sets, with the exit code given.
 #pragma once
 
 #include <signal.h>
+#include <time.h>
 
 #include <iterator>
 
@@ -14,7 +17,11 @@ namespace kelvo::win {
 // One at a time in a process: the signals are the process's.
 class TerminationSignals {
  public:
-  TerminationSignals();
+  // How long the program has to end by itself after a request.
+  static constexpr int kGraceMilliseconds = 500;
+
+  // `exitCode`: the process's code when the timer has to end it.
+  explicit TerminationSignals(int exitCode, int graceMilliseconds = kGraceMilliseconds);
   // Puts back what the signals did before.
   ~TerminationSignals();
   TerminationSignals(const TerminationSignals&) = delete;
@@ -30,6 +37,8 @@ class TerminationSignals {
   static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
   struct sigaction previous_[std::size(kSignals)] = {};
   bool installed_[std::size(kSignals)] = {};
+  struct sigaction previousAlarm_ = {};
+  bool timed_ = false;
 };
 
 }  // namespace kelvo::win
