@@ -4,12 +4,16 @@
 #   scripts/install-deps.sh --package   that, and what building the Debian package needs
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
 #   scripts/install-deps.sh --measure  that, and what scripts/measure-frame-cost.sh needs
+#   scripts/install-deps.sh --windows [--test]   what the Windows build needs (and Wine for its tests)
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev
           fonts-dejavu-core)
 [[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file)
-if [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
+if [[ "${1:-}" == "--windows" ]]; then
+  packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+  [[ "${2:-}" == "--test" ]] && packages+=(wine64 xvfb xdotool imagemagick x11-utils)
+elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # xfonts-base: the X core fonts that message boxes need, which Xvfb alone lacks.
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xfonts-base xserver-xephyr x11-xserver-utils dbus-x11 xdotool imagemagick x11-apps

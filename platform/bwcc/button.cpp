@@ -6,6 +6,7 @@
 
 #include "platform/bwcc/button_face.h"
 #include "platform/bwcc/controls.h"
+#include "platform/owl/portable.h"
 
 namespace bwcc {
 namespace {
@@ -53,8 +54,8 @@ void SetPushed(HWND window, ButtonState& state, bool pushed) {
 }
 
 void Clicked(HWND window) {
-  SendMessage(GetParent(window), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)),
-              MAKELPARAM(kelvo::HandleValue(window), BN_CLICKED));
+  const owl::TPackedParams command = owl::CommandParams(GetDlgCtrlID(window), BN_CLICKED, window);
+  SendMessage(GetParent(window), WM_COMMAND, command.WParam, command.LParam);
 }
 
 bool Inside(HWND window, LPARAM where) {
@@ -67,9 +68,9 @@ bool Inside(HWND window, LPARAM where) {
 
 }  // namespace
 
-LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    States()[window] = {.isDefault = (GetWindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON};
+    States()[window] = {.isDefault = (owl::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON};
     return 0;
   }
   auto found = States().find(window);

@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-using FARPROC = void (*)();
+// An entry of the library, to be cast to its own type.
+using BWCCPROC = void (*)();
 
 // Ordinal 3: DialogBoxParam with the library's classes at hand; the same five arguments and the
 // same result, -1 when the dialog cannot be created.
@@ -13,10 +14,11 @@ using BWCCDIALOGBOXPARAMPROC = int (*)(HINSTANCE instance, LPCSTR templateName, 
                                        DLGPROC dialogProc, LPARAM initParam);
 
 // The entry with that ordinal; null when the library exports none under it.
-FARPROC BWCCGetProcAddress(WORD ordinal);
+BWCCPROC BWCCGetProcAddress(WORD ordinal);
 
-// Registers the library's window classes unless they already are; false when one cannot be.
-BOOL BWCCRegisterClasses();
+// Registers the library's window classes for the module unless they already are; false when one
+// cannot be.
+BOOL BWCCRegisterClasses(HINSTANCE instance = nullptr);
 
 constexpr LPCSTR BORDLGCLASS = "bordlg";
 constexpr LPCSTR BUTTON_CLASS = "BorBtn";

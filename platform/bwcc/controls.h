@@ -5,8 +5,8 @@
 
 namespace bwcc {
 
-LRESULT DialogFaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ShadeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DialogFaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ShadeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace bwcc

@@ -4,22 +4,22 @@ namespace {
 
 int DialogBoxWithClasses(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc,
                          LPARAM initParam) {
-  if (!BWCCRegisterClasses()) return -1;
+  if (!BWCCRegisterClasses(instance)) return -1;
   return DialogBoxParam(instance, templateName, owner, dialogProc, initParam);
 }
 
 struct OrdinalEntry {
   WORD ordinal;
-  FARPROC entry;
+  BWCCPROC entry;
 };
 
 const OrdinalEntry kOrdinals[] = {
-    {BWCC_ORD_DIALOGBOXPARAM, reinterpret_cast<FARPROC>(&DialogBoxWithClasses)},
+    {BWCC_ORD_DIALOGBOXPARAM, reinterpret_cast<BWCCPROC>(&DialogBoxWithClasses)},
 };
 
 }  // namespace
 
-FARPROC BWCCGetProcAddress(WORD ordinal) {
+BWCCPROC BWCCGetProcAddress(WORD ordinal) {
   for (const OrdinalEntry& entry : kOrdinals)
     if (entry.ordinal == ordinal) return entry.entry;
   return nullptr;

@@ -4,6 +4,7 @@
 #include "platform/bwcc/controls.h"
 #include "platform/bwcc/drawing.h"
 #include "platform/bwcc/palette.h"
+#include "platform/owl/portable.h"
 
 namespace bwcc {
 namespace {
@@ -11,12 +12,12 @@ namespace {
 void PaintShade(HWND window, HDC dc) {
   RECT client;
   GetClientRect(window, &client);
-  if ((GetWindowStyle(window) & 0xF) == BSS_GROUP) Bevel(dc, client, kShadow, kHighlight, 1);
+  if ((owl::WindowStyle(window) & 0xF) == BSS_GROUP) Bevel(dc, client, kShadow, kHighlight, 1);
 }
 
 }  // namespace
 
-LRESULT ShadeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ShadeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:  // the inside shows the dialog's face
       return 1;

@@ -1,5 +1,6 @@
 #include "platform/owl/applicat.h"
 
+#include "platform/owl/refresh_wait.h"
 #include "platform/owl/window.h"
 
 namespace {
@@ -52,7 +53,7 @@ void TApplication::MessageLoop() {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
       }
-    } else {
+    } else if (owl::WaitForRefresh()) {
       IdleAction();
     }
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/owl/portable.h"
 #include "platform/owl/windobj.h"
 
 class TDialog : public TWindowsObject {
@@ -30,7 +31,7 @@ class TDialog : public TWindowsObject {
   std::string TemplateName;
 
   // The dialog procedure of every dialog the library runs.
-  static BOOL StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static owl::TDialogProcResult CALLBACK StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
   // The controls exist only at WM_INITDIALOG, so the window is set up there.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/owl/portable.h"
+
 DEFINE_RESPONSE_TABLE(TScrollBar, TControl,
                       Response(NF_FIRST + SB_LINEUP, &TScrollBar::SBLineUp),
                       Response(NF_FIRST + SB_LINEDOWN, &TScrollBar::SBLineDown),
@@ -72,8 +74,9 @@ void TScrollBar::SBLineUp(RTMessage) { DeltaPos(-LineMagnitude); }
 void TScrollBar::SBLineDown(RTMessage) { DeltaPos(LineMagnitude); }
 void TScrollBar::SBPageUp(RTMessage) { DeltaPos(-PageMagnitude); }
 void TScrollBar::SBPageDown(RTMessage) { DeltaPos(PageMagnitude); }
-// The thumb's position travels in the low half of lParam.
-void TScrollBar::SBThumbPosition(RTMessage msg) { SetPosition(static_cast<std::int16_t>(msg.LParamLo())); }
+void TScrollBar::SBThumbPosition(RTMessage msg) {
+  SetPosition(owl::ScrollParts(msg.WParam, msg.LParam).Position);
+}
 void TScrollBar::SBThumbTrack(RTMessage msg) { SBThumbPosition(msg); }
 
 void TScrollBar::SBTop(RTMessage) {

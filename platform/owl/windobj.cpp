@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/owl/applicat.h"
+#include "platform/owl/portable.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void TWindowsObject::Detach() {
   HWindow = nullptr;
 }
 
-LRESULT TWindowsObject::StdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TWindowsObject::StdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   TWindowsObject* object = FromHandle(window);
   if (!object && creationWindow) {
     object = std::exchange(creationWindow, nullptr);
@@ -188,13 +189,14 @@ void TWindowsObject::WMNCDestroy(RTMessage msg) {
 // Commands from controls go to the control's object as a notification, or to this object
 // under the control's id when the control has none; menu commands go by command id.
 void TWindowsObject::WMCommand(RTMessage msg) {
-  const HWND control = kelvo::MakeHandle<HWND>(msg.LParamLo());
-  if (!control) {
-    DispatchAMessage(CM_FIRST + msg.WParam, msg, &TWindowsObject::DefCommandProc);
-  } else if (TWindowsObject* child = FromHandle(control); child && child->Parent == this) {
-    child->DispatchAMessage(NF_FIRST + msg.LParamHi(), msg, &TWindowsObject::DefNotificationProc);
+  const owl::TCommandParts command = owl::CommandParts(msg.WParam, msg.LParam);
+  const auto id = static_cast<UINT>(command.Id);
+  if (!command.Control) {
+    DispatchAMessage(CM_FIRST + id, msg, &TWindowsObject::DefCommandProc);
+  } else if (TWindowsObject* child = FromHandle(command.Control); child && child->Parent == this) {
+    child->DispatchAMessage(NF_FIRST + command.Code, msg, &TWindowsObject::DefNotificationProc);
   } else {
-    DispatchAMessage(ID_FIRST + msg.WParam, msg, &TWindowsObject::DefChildProc);
+    DispatchAMessage(ID_FIRST + id, msg, &TWindowsObject::DefChildProc);
   }
 }
 
@@ -204,10 +206,10 @@ void TWindowsObject::WMVScroll(RTMessage msg) { DispatchScroll(msg); }
 
 // A scroll bar control's codes go to its object as notifications.
 void TWindowsObject::DispatchScroll(RTMessage msg) {
-  const HWND control = kelvo::MakeHandle<HWND>(msg.LParamHi());
-  TWindowsObject* child = control ? FromHandle(control) : nullptr;
+  const owl::TScrollParts scroll = owl::ScrollParts(msg.WParam, msg.LParam);
+  TWindowsObject* child = scroll.Control ? FromHandle(scroll.Control) : nullptr;
   if (child && child->Parent == this)
-    child->DispatchAMessage(NF_FIRST + msg.WParam, msg, &TWindowsObject::DefNotificationProc);
+    child->DispatchAMessage(NF_FIRST + scroll.Code, msg, &TWindowsObject::DefNotificationProc);
   else
     DefWndProc(msg);
 }

@@ -59,7 +59,7 @@ class TWindowsObject {
   // The object of a window, or null.
   static TWindowsObject* FromHandle(HWND window);
   // The window procedure of every class the library registers.
-  static LRESULT StdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK StdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   int Status = 0;
   HWND HWindow = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/owl/window.h"
 
 #include "platform/owl/module.h"
+#include "platform/owl/portable.h"
 
 TWindow::TWindow(TWindowsObject* parent, LPCSTR title, TModule* module)
     : TWindowsObject(parent, module) {
@@ -20,9 +21,9 @@ BOOL TWindow::Create() {
   }
   SetCreationWindow(this);
   const HWND parent = Parent ? Parent->HWindow : nullptr;
-  const HMENU id = kelvo::MakeHandle<HMENU>(static_cast<WORD>(Attr.Id));
-  const HWND window = CreateWindow(GetClassName(), Title.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W,
-                                   Attr.H, parent, id, GetModule() ? GetModule()->hInstance : nullptr);
+  const HWND window =
+      owl::CreateObjectWindow(GetClassName(), Title.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
+                              parent, owl::ChildIdHandle(Attr.Id), GetModule() ? GetModule()->hInstance : nullptr);
   SetCreationWindow(nullptr);
   if (!window) {
     Status = EM_INVALIDWINDOW;

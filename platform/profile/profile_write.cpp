@@ -1,10 +1,5 @@
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +11,7 @@
 #include "platform/profile/profile_folder.h"
 #include "platform/profile/whole_file.h"
 #include "platform/profile/winprofile.h"
+#include "platform/profile/write_permission.h"
 #include "platform/profile/write_run_state.h"
 
 namespace {
@@ -34,11 +30,6 @@ BOOL Fail(const std::string& file, const std::string& reason) {
 
 std::optional<std::string_view> Text(LPCSTR s) {
   return s ? std::optional<std::string_view>(s) : std::nullopt;
-}
-
-// The file's own write permission counts, though the rename would not need it.
-std::string RefuseReadOnly(const std::string& file) {
-  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? std::string() : std::strerror(errno);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ constexpr int COLOR_BTNHIGHLIGHT = 20;
 
 // Window words
 constexpr int DWL_MSGRESULT = 0;  // a dialog procedure's answer when it returns TRUE
+constexpr int DLGWINDOWEXTRA = 30;  // a dialog class's window extra, which the dialog manager uses
 
 // Dialog styles and the dialog manager's messages
 constexpr DWORD DS_LOCALEDIT = 0x0020;

@@ -17,6 +17,9 @@ using LPSTR = char*;
 using LPCSTR = const char*;
 using ATOM = WORD;
 
+// The calling convention of procedures the system calls; there is only one here.
+#define CALLBACK
+
 #ifndef TRUE
 #define TRUE 1
 #define FALSE 0

@@ -1,0 +1,48 @@
+// Replacing a profile file on Windows: a new file beside it, written through to the disk, moved
+// over the old one in one step.
+#include "platform/profile/file_replace.h"
+
+#include <windows.h>
+#undef ReplaceFile  // the name here is the profile service's, not the system's call
+
+#include "platform/profile/system_error_win32.h"
+
+namespace kelvo::profile {
+namespace {
+
+std::string FillTemporary(const std::string& temporary, std::string_view text) {
+  const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LastErrorText();
+  std::string failure;
+  while (failure.empty() && !text.empty()) {
+    DWORD put = 0;
+    const DWORD chunk = text.size() > (1u << 20) ? (1u << 20) : static_cast<DWORD>(text.size());
+    if (!WriteFile(file, text.data(), chunk, &put, nullptr))
+      failure = LastErrorText();
+    else
+      text.remove_prefix(put);
+  }
+  if (failure.empty() && !FlushFileBuffers(file)) failure = LastErrorText();
+  CloseHandle(file);
+  return failure;
+}
+
+}  // namespace
+
+// Links on Windows are followed by the system's own calls; the file is the path itself.
+std::string FileBehindLinks(const std::string& path) { return path; }
+
+// The permission bits of the old file have no meaning here; the new file takes the folder's.
+std::string ReplaceFile(const std::string& path, std::string_view text, std::optional<mode_t>) {
+  const std::size_t slash = path.find_last_of("\\/");
+  const std::string temporary = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".tmp";
+  std::string failure = FillTemporary(temporary, text);
+  if (failure.empty() &&
+      !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    failure = LastErrorText();
+  if (!failure.empty()) DeleteFileA(temporary.c_str());
+  return failure;
+}
+
+}  // namespace kelvo::profile

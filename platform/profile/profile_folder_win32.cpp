@@ -1,0 +1,55 @@
+// Profile files on Windows live in the user's application data, %APPDATA%\Kelvo: the Windows
+// folder, where CONTROL.INI once was, is not the user's to write.
+#include "platform/profile/profile_folder.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/profile/system_error_win32.h"
+
+namespace kelvo::profile {
+namespace {
+
+constexpr std::string_view kAppFolder = "Kelvo";
+
+bool IsPlainFileName(const char* name) {
+  return name && name[0] != '\0' && name[0] != '.' && !std::strpbrk(name, "/\\:");
+}
+
+// Only a full path with its drive or server counts.
+bool IsAbsolute(const char* path) {
+  return path && ((std::strlen(path) > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
+                  (path[0] == '\\' && path[1] == '\\'));
+}
+
+}  // namespace
+
+ProfileLocation LocateProfile(const char* fileName) {
+  ProfileLocation where;
+  if (!IsPlainFileName(fileName)) {
+    where.failure = "not a plain file name";
+    return where;
+  }
+  const char* appData = std::getenv("APPDATA");
+  if (!IsAbsolute(appData)) {
+    where.failure = "no application data folder (APPDATA is not a full path)";
+    return where;
+  }
+  where.folder = std::string(appData) + "\\" + std::string(kAppFolder);
+  where.path = where.folder + "\\" + fileName;
+  return where;
+}
+
+std::string MakeFolder(const std::string& folder) {
+  for (std::size_t slash = folder.find_first_of("\\/", 3);; slash = folder.find_first_of("\\/", slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      return LastErrorText();
+    if (slash == std::string::npos) return {};
+  }
+}
+
+}  // namespace kelvo::profile

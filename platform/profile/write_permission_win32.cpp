@@ -1,0 +1,16 @@
+// On Windows a file's own write permission is its read-only attribute.
+#include "platform/profile/write_permission.h"
+
+#include <windows.h>
+
+#include "platform/profile/system_error_win32.h"
+
+namespace kelvo::profile {
+
+std::string RefuseReadOnly(const std::string& file) {
+  const DWORD attributes = GetFileAttributesA(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return LastErrorText();
+  return attributes & FILE_ATTRIBUTE_READONLY ? "the file is read-only" : "";
+}
+
+}  // namespace kelvo::profile

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# kelvo.scr /s under Wine: a window over the whole screen draws the readout, yellow discs and
+# grey dots, moving between two screenshots; a key ends it with 0. Then, drifting one pixel a
+# frame without turning, it draws no more frames a second than a display shows (at most 150);
+# it prints the rate it drew at.
+source "$(dirname "$0")/wine_lib.sh"
+start_xvfb 1024x768
+start_wine
+xdotool mousemove 5 5
+
+drawn_box() { convert "$1" -bordercolor black -border 1 -trim -format '%wx%h+%[fx:page.x-1]+%[fx:page.y-1]' info:; }
+
+start_scr /s
+window=$(wait_window ScreenSaver.OWLSample 60) || fail "no saver window"
+[[ "$(geometry "$window")" == "0 0 1024 768" ]] || fail "the saver window is at $(geometry "$window")"
+# Drawn, then drawn again elsewhere.
+first="" second=""
+for _ in $(seq 200); do
+  screenshot "$WORK/first.png"
+  (( $(colour_count "$WORK/first.png" 1024x768+0+0 FFFF64) > 500 )) && { first=$(drawn_box "$WORK/first.png"); break; }
+  sleep 0.05
+done
+[[ -n "$first" ]] || fail "no readout drawn"
+for _ in $(seq 200); do
+  screenshot "$WORK/second.png"
+  second=$(drawn_box "$WORK/second.png")
+  [[ "$second" != "$first" ]] && break
+done
+[[ "$second" != "$first" ]] || fail "the readout does not move ($first)"
+for shot in first second; do
+  grey=$(colour_count "$WORK/$shot.png" 1024x768+0+0 505050)
+  yellow=$(colour_count "$WORK/$shot.png" 1024x768+0+0 FFFF64)
+  ((grey > 150 && yellow > 500)) || fail "$shot: $grey grey and $yellow yellow pixels"
+  echo "saver, $shot: $grey grey pixels, $yellow yellow pixels, drawn in $(drawn_box "$WORK/$shot.png")"
+done
+[[ -n "${KELVO_E2E_SHOTS:-}" ]] && mkdir -p "$KELVO_E2E_SHOTS" && cp "$WORK/first.png" "$KELVO_E2E_SHOTS/wine-saver.png"
+xdotool key a
+wait_exit 60
+[[ "$EXIT_CODE" == 0 ]] || fail "a key ended the saver with $EXIT_CODE"
+
+# The pace: the readout's left edge moves one pixel a frame; frames between two screenshots over
+# the time from the first one's start to the second one's end can only be fewer than were drawn.
+mkdir -p "$(dirname "$(ini_file)")"
+printf '[Screen Saver.Kelvo]\r\nMoveSpeed=1\r\nAngle=0\r\nRotateSpeed=0\r\n' >"$(ini_file)"
+start_scr /s
+wait_window ScreenSaver.OWLSample 60 >/dev/null || fail "no saver window for the pace"
+left_edge() { drawn_box "$1" | sed 's/.*+\([0-9]*\)+[0-9]*$/\1/'; }
+for _ in $(seq 200); do
+  screenshot "$WORK/a.png"
+  (( $(colour_count "$WORK/a.png" 1024x768+0+0 FFFF64) > 500 )) && break
+done
+start_ms=$(date +%s%3N)
+screenshot "$WORK/a.png"
+a_done_ms=$(date +%s%3N)
+sleep 0.5
+b_start_ms=$(date +%s%3N)
+screenshot "$WORK/b.png"
+end_ms=$(date +%s%3N)
+moved=$(( $(left_edge "$WORK/b.png") - $(left_edge "$WORK/a.png") ))
+((moved > 0)) || fail "the flat readout moved $moved pixels: it raced to the edge and bounced"
+awk -v m="$moved" -v a="$start_ms" -v ad="$a_done_ms" -v bs="$b_start_ms" -v e="$end_ms" 'BEGIN {
+  printf "saver pace under Wine: %d frames in %.0f to %.0f ms, %.0f to %.0f frames a second\n",
+    m, bs - ad, e - a, m * 1000 / (e - a), m * 1000 / (bs - ad) }'
+(( moved * 1000 <= 150 * (end_ms - start_ms) )) || fail "$moved frames in $((end_ms - start_ms)) ms: faster than any display"
+xdotool key a
+wait_exit 60
+[[ "$EXIT_CODE" == 0 ]] || fail "a key ended the paced saver with $EXIT_CODE"
+echo "wine saver: all cases passed"
