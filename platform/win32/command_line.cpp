@@ -12,8 +12,9 @@ std::string_view ArgumentsOf(std::string_view commandLine) {
   if (!commandLine.empty() && commandLine[0] == '"') {
     const std::size_t close = commandLine.find('"', 1);
     at = close == std::string_view::npos ? commandLine.size() : close + 1;
+  } else {
+    while (at < commandLine.size() && !IsBlank(commandLine[at])) ++at;
   }
-  while (at < commandLine.size() && !IsBlank(commandLine[at])) ++at;
   while (at < commandLine.size() && IsBlank(commandLine[at])) ++at;
   return commandLine.substr(at);
 }

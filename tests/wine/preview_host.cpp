@@ -1,17 +1,46 @@
 // A stand-in for the screen-saver settings' preview: a white window of the given size at 200, 150
-// whose handle it prints, which goes away when the named file appears.
-//   preview_host WIDTH HEIGHT STOPFILE
+// whose handle it prints. Whenever FOLDER\probe appears it prints what its child window is
+// ("child CLASS X Y WIDTH HEIGHT STYLE PROCESS", the rectangle in its client's coordinates, the
+// process "other" or "same"; "no child" when it has none) and deletes the file; when
+// FOLDER\stop appears it goes away.
+//   preview_host WIDTH HEIGHT FOLDER
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-const char* stopFile = nullptr;
+std::string probeFile, stopFile;
+
+bool Exists(const std::string& file) { return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void ReportChild(HWND window) {
+  const HWND child = GetWindow(window, GW_CHILD);
+  if (!child) {
+    std::printf("no child\n");
+    return;
+  }
+  char className[64] = {};
+  GetClassNameA(child, className, sizeof className);
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+  DWORD process = 0;
+  GetWindowThreadProcessId(child, &process);
+  std::printf("child %s %ld %ld %ld %ld %08lX %s\n", className, rect.left, rect.top, rect.right - rect.left,
+              rect.bottom - rect.top, static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
+              process == GetCurrentProcessId() ? "same" : "other");
+}
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TIMER && GetFileAttributesA(stopFile) != INVALID_FILE_ATTRIBUTES) {
+  if (message == WM_TIMER && Exists(probeFile)) {
+    ReportChild(window);
+    std::fflush(stdout);
+    DeleteFileA(probeFile.c_str());
+  }
+  if (message == WM_TIMER && Exists(stopFile)) {
     DestroyWindow(window);
     return 0;
   }
@@ -23,7 +52,8 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
-  stopFile = argv[3];
+  probeFile = std::string(argv[3]) + "\\probe";
+  stopFile = std::string(argv[3]) + "\\stop";
   WNDCLASSA host{};
   host.lpfnWndProc = HostProc;
   host.hInstance = GetModuleHandleA(nullptr);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# kelvo.scr /c:1234 under Wine: the dialog "Kelvo Setting" opens; Escape stores nothing; Tab,
+# typing and Space on OK store the same bytes of CONTROL.INI as the Linux build stores for the
+# same keys; every run ends with exit code 1. Enter is the dialog manager's: Wine's takes the
+# template's last default push button, Cancel, where the Linux build's takes OK; the test prints
+# what Enter stored under Wine.
+source "$(dirname "$0")/wine_lib.sh"
+LINUX_KELVO="${3:?usage: $0 kelvo.scr preview_host.exe LINUX_BUILD}/shell/kelvo"
+[[ -x "$LINUX_KELVO" ]] || fail "no Linux build at $LINUX_KELVO to compare with (scripts/test.sh builds it first)"
+start_xvfb 1024x768
+start_wine
+
+# keys PROGRAM... -- KEYS...: opens the dialog with the program, presses the keys, waits for exit 1.
+keys() {
+  local program=()
+  while [[ "$1" != -- ]]; do program+=("$1"); shift; done
+  shift
+  "${program[@]}" >"$WORK/stdout" 2>"$WORK/stderr" &
+  KELVO_PID=$!
+  local dialog
+  dialog=$(wait_window "Kelvo Setting" 60) || fail "${program[*]}: no dialog"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  # The first tab stop, OK, has the focus once the dialog is drawn: its face is on the screen.
+  for _ in $(seq 200); do
+    screenshot "$WORK/dialog.png"
+    (( $(colour_count "$WORK/dialog.png" 1024x768+0+0 C0C0C0) > 1000 )) && break
+    sleep 0.05
+  done
+  for key in "$@"; do
+    case "$key" in
+      type:*) xdotool type --delay 30 "${key#type:}" ;;
+      *) xdotool key "$key" ;;
+    esac
+  done
+  wait_exit 60
+  [[ "$EXIT_CODE" == 1 ]] || fail "${program[*]}: exit code $EXIT_CODE after ${*}"
+}
+
+keys "$WINE" "$KELVO" /c:1234 -- Tab Tab type:3 Escape
+[[ ! -e "$(ini_file)" ]] || fail "Escape stored $(cat "$(ini_file)")"
+
+keys "$WINE" "$KELVO" /c:1234 -- Tab Tab type:7x Tab Tab type:12 Return
+echo "Enter under Wine stored: $( [[ -f "$(ini_file)" ]] && tr '\r\n' '~|' <"$(ini_file)" || echo nothing)"
+rm -f "$(ini_file)"
+
+# From the first box: the second one, then back to OK (Cancel and the first box lie between).
+store=(Tab Tab type:7x Tab type:12 shift+Tab shift+Tab shift+Tab space)
+keys "$WINE" "$KELVO" /c:1234 -- "${store[@]}"
+[[ -f "$(ini_file)" ]] || fail "OK stored nothing"
+keys env XDG_CONFIG_HOME="$WORK/linux" "$LINUX_KELVO" /c -- "${store[@]}"
+linux_ini="$WORK/linux/kelvo/CONTROL.INI"
+cmp "$(ini_file)" "$linux_ini" ||
+  fail "the builds stored different bytes: Windows $(od -c "$(ini_file)" | head -3), Linux $(od -c "$linux_ini" | head -3)"
+echo "both builds stored: $(tr '\r\n' '~|' <"$linux_ini")"
+echo "wine dialog: all cases passed"
