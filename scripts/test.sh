@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: a Release build and an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, each with its unit, integration and
-# end-to-end tests (the end-to-end tests start their own Xvfb), then the fuzz targets briefly.
+# end-to-end tests (the end-to-end tests start their own Xvfb), the Windows build with its tests
+# under Wine, then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -30,6 +31,11 @@ build() {  # build DIR [cmake options...]
 
 build build-release -DCMAKE_BUILD_TYPE=Release
 run_tests build-release
+
+# The Windows build and its tests under Wine, which compare with the Release build's programs.
+scripts/build-windows.sh --test
+ctest --test-dir build-windows --output-on-failure -j 2 | tee build-windows/ctest.log
+passed=$((passed + $(grep -c ' Passed ' build-windows/ctest.log)))
 
 build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
 run_tests build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1

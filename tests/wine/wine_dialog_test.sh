@@ -52,4 +52,22 @@ linux_ini="$WORK/linux/kelvo/CONTROL.INI"
 cmp "$(ini_file)" "$linux_ini" ||
   fail "the builds stored different bytes: Windows $(od -c "$(ini_file)" | head -3), Linux $(od -c "$linux_ini" | head -3)"
 echo "both builds stored: $(tr '\r\n' '~|' <"$linux_ini")"
+rm "$(ini_file)"
+mkdir "$(ini_file)"
+"$WINE" "$KELVO" /c >"$WORK/stdout" 2>"$WORK/stderr" &
+KELVO_PID=$!
+dialog=$(wait_window "Kelvo Setting" 60) || fail "no dialog for the failed save"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key space  # OK has the focus
+boxes=0
+while box=$(wait_window Kelvo 60); do
+  boxes=$((boxes + 1))
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  while xdotool search --onlyvisible --name '^Kelvo$' 2>/dev/null | grep -qx "$box"; do sleep 0.05; done
+done
+wait_exit 60
+[[ "$EXIT_CODE" == 1 ]] || fail "the failed save ended with $EXIT_CODE"
+((boxes == 3)) || fail "$boxes message boxes for three failed writes"
+[[ -d "$(ini_file)" ]] || fail "the failed save replaced the folder"
 echo "wine dialog: all cases passed"
