@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "resources/configure_dialog.h"
+#include "resources/dialog_name.h"
 #include "resources/module_names.h"
 
 namespace {
@@ -35,8 +36,8 @@ std::string Script() {
 
   const DLGTEMPLATE& dialog = ConfigureDialogTemplate;
   char line[256];
-  std::snprintf(line, sizeof line, "CONFIGUREDIALOG DIALOG %d, %d, %d, %d\nSTYLE 0x%08X\n", dialog.x,
-                dialog.y, dialog.cx, dialog.cy, static_cast<unsigned>(dialog.style));
+  std::snprintf(line, sizeof line, "%s DIALOG %d, %d, %d, %d\nSTYLE 0x%08X\n", dottime::kConfigureDialogName,
+                dialog.x, dialog.y, dialog.cx, dialog.cy, static_cast<unsigned>(dialog.style));
   rc += line;
   if (dialog.className) rc += "CLASS " + Quoted(dialog.className) + "\n";
   rc += "CAPTION " + Quoted(dialog.caption) + "\nBEGIN\n";

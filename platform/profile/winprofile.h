@@ -3,12 +3,21 @@
 // A file name is a plain name such as "CONTROL.INI"; it lives in $XDG_CONFIG_HOME/kelvo, or in
 // ~/.config/kelvo when that is unset; on Windows in %APPDATA%\Kelvo. Names with a folder or drive
 // part are refused, and so is a folder or file that is not the user's own (see ownership.h), with
-// one line on stderr. Section and
-// key names match whatever their letter case, blanks around names and values do not count, lines
-// starting with ';' are comments, and the first matching section and key win.
+// one line on stderr. Section and key names match whatever their letter case, blanks around names
+// and values do not count, lines starting with ';' are comments, and the first matching section
+// and key win.
 #pragma once
 
+#ifdef _WIN32
+// The system's calls of these names keep their files in the Windows folder; the program's are these.
+#include <windows.h>
+#undef GetPrivateProfileInt
+#undef GetPrivateProfileString
+#undef WritePrivateProfileString
+#undef ReplaceFile  // the file layer's own call of that name replaces a profile file
+#else
 #include "platform/windef/windef.h"
+#endif
 
 // The key's value read by crt::atol, kept to its low 16 bits; the default (likewise) when the
 // file, the section or the key is missing or the file cannot be read.
