@@ -8,7 +8,7 @@
 
 #include <owl/applicat.h>
 
-#include "platform/crt/crt.h"
+#include "platform/crt/test_hooks.h"
 #include "timedisplay/dot_time_window.h"
 
 namespace {
@@ -54,7 +54,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int) {
   if (!cmdLine || std::sscanf(cmdLine, "%511s %d %d %d %d %d %d %d", output, &hour, &minute, &second,
                               &moveSpeed, &angle, &rotateSpeed, &frames) != 8)
     return 2;
-  crt::FixClock(0, hour, minute, second);
+  kelvo::crt::test::FixClock(0, hour, minute, second);
   TApplication app("draw_frames", instance, nullptr, "", SW_SHOW);
   auto* window = new (std::nothrow) TDotTimeWindow(nullptr, "ScreenSaver.OWLSample");
   if (!app.MakeWindow(window)) return 1;

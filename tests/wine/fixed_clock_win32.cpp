@@ -3,7 +3,7 @@
 // those entries itself, so the linker takes no others.
 #include <ctime>
 
-#include "platform/crt/crt.h"
+#include "platform/crt/test_hooks.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ decltype(&FixedTime) __imp__time64 = &FixedTime;
 decltype(&FixedLocalTime) __imp__localtime64 = &FixedLocalTime;
 }
 
-namespace crt {
+namespace kelvo::crt::test {
 
 void FixClock(std::time_t value, int hour, int minute, int second) {
   fixedValue = value;
@@ -34,4 +34,4 @@ void FixClock(std::time_t value, int hour, int minute, int second) {
   fixedFields.tm_sec = second;
 }
 
-}  // namespace crt
+}  // namespace kelvo::crt::test

@@ -3,7 +3,8 @@
 # typing and Space on OK store the same bytes of CONTROL.INI as the Linux build stores for the
 # same keys; every run ends with exit code 1. Enter is the dialog manager's: Wine's takes the
 # template's last default push button, Cancel, where the Linux build's takes OK; the test prints
-# what Enter stored under Wine.
+# what Enter stored under Wine. A save that fails (CONTROL.INI is a folder) is told once, in a
+# message box.
 source "$(dirname "$0")/wine_lib.sh"
 LINUX_KELVO="${3:?usage: $0 kelvo.scr preview_host.exe LINUX_BUILD}/shell/kelvo"
 [[ -x "$LINUX_KELVO" ]] || fail "no Linux build at $LINUX_KELVO to compare with (scripts/test.sh builds it first)"
@@ -60,14 +61,14 @@ dialog=$(wait_window "Kelvo Setting" 60) || fail "no dialog for the failed save"
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool key space  # OK has the focus
 boxes=0
-while box=$(wait_window Kelvo 60); do
+while box=$(wait_window "$SAVER_WINDOW"); do  # the application's name titles its boxes
   boxes=$((boxes + 1))
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   xdotool key Return
-  while xdotool search --onlyvisible --name '^Kelvo$' 2>/dev/null | grep -qx "$box"; do sleep 0.05; done
+  while xdotool search --onlyvisible --name "^$SAVER_WINDOW\$" 2>/dev/null | grep -qx "$box"; do sleep 0.05; done
 done
-wait_exit 60
+wait_exit
 [[ "$EXIT_CODE" == 1 ]] || fail "the failed save ended with $EXIT_CODE"
-((boxes == 3)) || fail "$boxes message boxes for three failed writes"
+((boxes == 1)) || fail "$boxes message boxes for one failed save"
 [[ -d "$(ini_file)" ]] || fail "the failed save replaced the folder"
 echo "wine dialog: all cases passed"
