@@ -114,7 +114,8 @@ class Screen {
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
 
-  // Surfaces are made visible when created; 0 when none can be had.
+  // Surfaces are made visible by their first present, so that they come with their first
+  // picture, or at the latest when the program first waits for an event; 0 when none can be had.
   virtual SurfaceId CreateSurface(const SurfaceShape& shape) = 0;
   virtual void DestroySurface(SurfaceId id) = 0;
   virtual void MoveSurface(SurfaceId id, const Box& frame) = 0;

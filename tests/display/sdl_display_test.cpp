@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,12 @@ class SdlDisplayTest : public ::testing::Test {
   void Fill(SurfaceId id, std::uint32_t rgb) {
     const PixelBuffer p = screen->Pixels(id);
     for (int y = 0; y < p.height; ++y) std::fill_n(p.pixels + y * p.stride, p.width, rgb);
+  }
+
+  // The screen once the server has read the surface's last present.
+  std::optional<testing::Screenshot> ScreenAfterPresent(SurfaceId id) {
+    screen->Pixels(id);
+    return TakeScreenshot(server);
   }
 
   // The wanted events that arrive until `count` have come or patience runs out.
@@ -134,12 +141,55 @@ TEST_F(SdlDisplayTest, FullScreenSurfaceStartsBlackAndCoversTheScreen) {
   EXPECT_EQ(screen->Pixels(id).pixels, p.pixels) << "the pixels moved without a move";
 
   screen->Present(id, {0, 0, p.width, p.height});
-  const std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+  const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, screen->ScreenWidth());
   EXPECT_TRUE(std::all_of(shot->pixels.begin(), shot->pixels.end(),
                           [](std::uint32_t v) { return v == 0; }))
       << "some of the screen is not covered";
+}
+
+// The pages of the pixels that are in memory.
+std::size_t ResidentPages(const PixelBuffer& p) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(p.pixels) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(p.pixels + static_cast<std::ptrdiff_t>(p.height - 1) * p.stride + p.width);
+  std::vector<unsigned char> resident((end - begin + page - 1) / page);
+  if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0) return SIZE_MAX;
+  return static_cast<std::size_t>(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+}
+
+TEST_F(SdlDisplayTest, PixelsTakeMemoryOnlyWhereDrawn) {
+  const SurfaceId id = FullScreen();
+  ASSERT_NE(id, 0);
+  const PixelBuffer p = screen->Pixels(id);
+  EXPECT_EQ(ResidentPages(p), 0u) << "a new surface's black took memory";
+  const int row = p.height / 2;
+  std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(row) * p.stride, p.width, kRed);
+  screen->Present(id, {0, row, p.width, 1});
+  const std::size_t rowPages = p.width * sizeof(std::uint32_t) / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + 2;
+  EXPECT_LE(ResidentPages(screen->Pixels(id)), rowPages);
+}
+
+// A window comes with its first picture, or when the program first waits with none to show.
+TEST_F(SdlDisplayTest, SurfaceIsShownByItsFirstPresentOrTheFirstWait) {
+  const struct {
+    const char* title;
+    bool present;
+  } cases[] = {{"kelvo presented", true}, {"kelvo waited", false}};
+  for (const auto& c : cases) {
+    const SurfaceId id = screen->CreateSurface({{10, 10, 200, 100}, false, c.title});
+    ASSERT_NE(id, 0);
+    const std::string shown = std::string("xdotool search --onlyvisible --name '^") + c.title + "$' >/dev/null";
+    EXPECT_FALSE(RunWith(server, shown)) << c.title << ": shown before it had a picture";
+    Fill(id, kRed);
+    if (c.present)
+      screen->Present(id, {0, 0, 200, 100});
+    else
+      screen->WaitEvent(0);
+    EXPECT_TRUE(RunWith(server, shown)) << c.title;
+    screen->DestroySurface(id);
+  }
 }
 
 TEST_F(SdlDisplayTest, PresentShowsJustTheAreaGiven) {
@@ -149,7 +199,7 @@ TEST_F(SdlDisplayTest, PresentShowsJustTheAreaGiven) {
   Fill(id, kRed);
   const Box area{100, 50, 40, 30};
   screen->Present(id, area);
-  const std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+  const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->At(area.x, area.y), kRed);
   EXPECT_EQ(shot->At(area.x + area.width - 1, area.y + area.height - 1), kRed);
@@ -174,7 +224,7 @@ TEST_F(SdlDisplayTest, MovedSurfaceHasNewBlackPixelsWhereItWent) {
   Drain(std::chrono::milliseconds(100));
   Fill(id, kRed);
   screen->Present(id, {0, 0, p.width, p.height});
-  const std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+  const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->At(moved.x, moved.y), kRed);
   EXPECT_EQ(shot->At(moved.x + moved.width - 1, moved.y + moved.height - 1), kRed);

@@ -108,9 +108,9 @@ class SdlDisplay final : public Display {
   bool PollEvent(Event& event) override {
     for (;;) {
       // The daemon's window gone, its saver is closed as by a close button.
-      if (x11_.ForeignGone() && !foreignGoneReported_)
+      if (!foreignGoneReported_)
         for (const auto& [id, w] : surfaces_)
-          if (w->Foreign()) {
+          if (w->Foreign() && (x11_.ForeignGone() || w->Gone())) {
             foreignGoneReported_ = true;
             event = Event{EventType::CloseRequest, id};
             return true;
@@ -140,6 +140,8 @@ class SdlDisplay final : public Display {
   // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
   // itself through a second connection, whose breaking Xlib answers with exit.
   void WaitEvent(int milliseconds) override {
+    // Waiting, the program has presented all it had: a window with nothing to show shows black.
+    for (auto& [id, w] : surfaces_) w->Show();
     if (Readable(wakeDescriptor_)) return;
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include "platform/display/sdl/latin1.h"
 #include "platform/display/sdl/window_manager_hints.h"
+#include "platform/display/sdl/x_window.h"
 
 namespace kelvo::display::sdl {
 
@@ -34,16 +34,21 @@ Box PointerMonitor(const Box& screen) {
 
 int Positive(int size) { return std::max(size, 1); }
 
+// The part of `area` inside pixels of the given size; empty where none is.
+Box ClippedTo(const Box& area, int width, int height) {
+  const int left = std::max(area.x, 0);
+  const int top = std::max(area.y, 0);
+  return {left, top, std::min(area.x + area.width, width) - left, std::min(area.y + area.height, height) - top};
+}
+
 // The X server itself paints the window black where nothing was presented, at once when it is
 // mapped (or now, for one already shown) and again on every exposure and growth: no black picture
 // travels to it.
 void BlackUnderneath(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  ::Display* x = info.info.x11.display;
-  XSetWindowBackground(x, info.info.x11.window, BlackPixel(x, DefaultScreen(x)));
-  XClearWindow(x, info.info.x11.window);
+  if (const std::optional<XWindow> x = XWindowOf(window)) {
+    XSetWindowBackground(x->connection, x->id, BlackPixel(x->connection, DefaultScreen(x->connection)));
+    XClearWindow(x->connection, x->id);
+  }
 }
 
 }  // namespace
@@ -69,7 +74,6 @@ std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, 
   BlackUnderneath(window);
   NameClass(window);
   if (kind == Kind::FullScreen) AskFullScreen(window);
-  SDL_ShowWindow(window);
   return std::make_unique<SurfaceWindow>(window, kind);
 }
 
@@ -80,7 +84,17 @@ std::unique_ptr<SurfaceWindow> SurfaceWindow::Adopt(SDL_Window* window) {
 }
 
 SurfaceWindow::~SurfaceWindow() {
+  shared_.reset();
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void SurfaceWindow::Show() {
+  if (shown_) return;
+  shown_ = true;
+  if (const std::optional<XWindow> x = XWindowOf(window_))
+    Map(*x);
+  else
+    SDL_ShowWindow(window_);
 }
 
 void SurfaceWindow::Move(const Box& frame) {
@@ -93,7 +107,26 @@ void SurfaceWindow::FollowScreen(const Box& screen) {
   if (kind_ == Kind::FullScreen) Move(screen);
 }
 
+// A shared image of the window's size, new (and so black) when the size changed.
+PixelBuffer SurfaceWindow::SharedPixels() {
+  if (!shareable_) return {};
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (!shared_ || shared_->Width() != width || shared_->Height() != height) {
+    shared_.reset();
+    if (const std::optional<XWindow> x = XWindowOf(window_))
+      shared_ = XShmImage::Create(x->connection, x->id, width, height);
+    if (!shared_) {
+      shareable_ = false;
+      return {};
+    }
+  }
+  return shared_->Pixels();
+}
+
 PixelBuffer SurfaceWindow::Pixels() {
+  if (const PixelBuffer shared = SharedPixels(); shared.pixels) return shared;
   if (!image_) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (s) return SurfacePixels(s);
@@ -122,22 +155,29 @@ PixelBuffer SurfaceWindow::SurfacePixels(SDL_Surface* s) {
 }
 
 void SurfaceWindow::Present(const Box& area) {
+  if (shared_) {
+    const Box inside = ClippedTo(area, shared_->Width(), shared_->Height());
+    if (inside.width <= 0 || inside.height <= 0) return;
+    Show();
+    shared_->Put(inside);
+    return;
+  }
+  if (image_ || surface_) Show();
   if (image_) image_->Present(area);
   if (!surface_) return;
-  const int left = std::max(area.x, 0);
-  const int top = std::max(area.y, 0);
-  const int right = std::min(area.x + area.width, surface_->w);
-  const int bottom = std::min(area.y + area.height, surface_->h);
-  if (left >= right || top >= bottom) return;
+  const Box inside = ClippedTo(area, surface_->w, surface_->h);
+  if (inside.width <= 0 || inside.height <= 0) return;
+  const int left = inside.x;
+  const int top = inside.y;
   if (!copy_.empty()) {
     const std::size_t from = static_cast<std::size_t>(top) * surface_->w + left;
     auto* to = static_cast<Uint8*>(surface_->pixels) + static_cast<std::size_t>(top) * surface_->pitch +
                static_cast<std::size_t>(left) * surface_->format->BytesPerPixel;
-    SDL_ConvertPixels(right - left, bottom - top, kDrawingFormat, &copy_[from],
+    SDL_ConvertPixels(inside.width, inside.height, kDrawingFormat, &copy_[from],
                       surface_->w * static_cast<int>(sizeof(std::uint32_t)), surface_->format->format,
                       to, surface_->pitch);
   }
-  const SDL_Rect rect{left, top, right - left, bottom - top};
+  const SDL_Rect rect{left, top, inside.width, inside.height};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 

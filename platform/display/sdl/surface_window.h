@@ -1,6 +1,8 @@
-// One surface: an SDL window and the pixels drawn for it. Drawing goes straight into the window's
-// own pixels when they are 32-bit XRGB; otherwise into a copy converted at each present, by SDL
-// or, for a format SDL's window surface does not know, into an X image of the window's visual.
+// One surface: an SDL window and the pixels drawn for it. Drawing goes straight into a shared
+// image of the window's size when its pixels are 32-bit XRGB; otherwise into SDL's pixels of the
+// window, or into a copy converted at each present, by SDL or, for a format SDL's window surface
+// does not know, into an X image of the window's visual. A new window is shown at its first
+// present, with its first picture, or when the program first waits with nothing to present.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/sdl/x_image.h"
+#include "platform/display/sdl/x_shm_image.h"
 
 namespace kelvo::display::sdl {
 
@@ -24,7 +27,8 @@ class SurfaceWindow {
   static std::unique_ptr<SurfaceWindow> Adopt(SDL_Window* window);
 
   enum class Kind { Captioned, Borderless, FullScreen, Foreign };
-  SurfaceWindow(SDL_Window* window, Kind kind) : window_(window), kind_(kind) {}
+  SurfaceWindow(SDL_Window* window, Kind kind)
+      : window_(window), kind_(kind), shown_(kind == Kind::Foreign) {}
   ~SurfaceWindow();
   SurfaceWindow(const SurfaceWindow&) = delete;
   SurfaceWindow& operator=(const SurfaceWindow&) = delete;
@@ -33,18 +37,26 @@ class SurfaceWindow {
   SurfaceId Id() const { return static_cast<SurfaceId>(SDL_GetWindowID(window_)); }
   bool Captioned() const { return kind_ == Kind::Captioned; }
   bool Foreign() const { return kind_ == Kind::Foreign; }
+  // The X server said so while it was drawn in.
+  bool Gone() const { return shared_ && shared_->WindowGone(); }
 
   void Move(const Box& frame);
   // A full-screen window takes the screen's new size.
   void FollowScreen(const Box& screen);
   PixelBuffer Pixels();
   void Present(const Box& area);
+  // Maps a window not shown yet.
+  void Show();
 
  private:
+  PixelBuffer SharedPixels();
   PixelBuffer SurfacePixels(SDL_Surface* surface);
 
   SDL_Window* window_;
   Kind kind_;
+  bool shown_;
+  std::unique_ptr<XShmImage> shared_;  // drawn in when the window's pixels allow it
+  bool shareable_ = true;             // until the server or the visual said no
   SDL_Surface* surface_ = nullptr;  // the window's pixels as last fetched
   void* surfacePixels_ = nullptr;   // to know a freshly made one, which must start black
   std::vector<std::uint32_t> copy_;  // drawn here when the window's pixels are not XRGB
