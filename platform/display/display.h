@@ -4,10 +4,11 @@
 // window system and the drawing layer (which needs the font alone) talk to it.
 //
 // What each backend does with every part:
-//   sdl       real X windows through SDL2, X input, TrueType text; the X connection's loss ends
-//             the process, as neither Xlib nor SDL can go on without it
+//   sdl       real X windows through SDL2, X input, the X clipboard, TrueType text; the X
+//             connection's loss ends the process, as neither Xlib nor SDL can go on without it
 //   headless  pixels in memory and a record of presents, scripted input, a clock that moves only
-//             when waited on, scripted message-box answers, block glyphs of a fixed size
+//             when waited on, scripted message-box answers, a clipboard in memory, block glyphs
+//             of a fixed size
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,7 @@ enum class EventType {
   ButtonDown,   // button, x, y
   ButtonUp,     // button, x, y
   MouseMove,    // x, y
+  Wheel,        // wheelSteps, x, y
   FocusLost,
   FocusGained,
   CloseRequest,  // the window manager's close button
@@ -80,6 +82,7 @@ struct Event {
   int y = 0;
   int width = 0;
   int height = 0;
+  int wheelSteps = 0;  // notches turned, positive away from the user
   unsigned modifiers = 0;  // Modifier bits held during the event
 };
 
@@ -147,8 +150,8 @@ class EventStream {
   virtual std::int64_t NowMicroseconds() const = 0;
 };
 
-// The cursor, message boxes and the bell. sdl: X's cursor, SDL's message box, X's bell;
-// headless: a record of each.
+// The cursor, message boxes, the bell and the clipboard. sdl: X's cursor, SDL's message box,
+// X's bell, the X clipboard; headless: a record of each.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -158,6 +161,9 @@ class Desktop {
   virtual BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
                                    BoxButtons buttons) = 0;
   virtual void Beep() = 0;
+  // The clipboard's text in the system's character set (Latin-1); empty when it holds none.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(std::string_view latin1) = 0;
 };
 
 // Text in the system font. sdl: a TrueType font found by fontconfig; headless: a block per

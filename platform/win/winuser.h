@@ -1,5 +1,11 @@
 // The window system's services: window classes, windows, the message queue, the default window
-// procedure, the cursor, system metrics, message boxes and module resources.
+// procedure, the cursor, system metrics, message boxes, global memory, the clipboard and module
+// resources.
+//
+//   WM_MOUSEWHEEL  wParam = the wheel's turn, a signed multiple of WHEEL_DELTA, positive away
+//                  from the user (WPARAM has 16 bits: no key flags); lParam = MAKELPARAM(x, y),
+//                  the pointer in screen coordinates. It goes to the window under the pointer
+//                  (or the capture); DefWindowProc hands it on to the parent.
 #pragma once
 
 #include <span>
@@ -44,6 +50,10 @@ constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_ACTIVATE
@@ -57,6 +67,8 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
+
+constexpr int WHEEL_DELTA = 120;
 
 // System commands
 constexpr WPARAM SC_CLOSE = 0xF060;
@@ -183,6 +195,25 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 int GetSystemMetrics(int index);
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// Global memory: blocks named by handles, reached between a lock and its unlock.
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);  // null when memory is short
+void* GlobalLock(HGLOBAL memory);
+BOOL GlobalUnlock(HGLOBAL memory);             // FALSE once the last lock is gone
+DWORD GlobalSize(HGLOBAL memory);
+HGLOBAL GlobalFree(HGLOBAL memory);            // null once freed
+
+// The clipboard, the desktop's own: text (CF_TEXT, ending at its first NUL) alone. Data handed
+// to SetClipboardData belongs to the clipboard from then on; GetClipboardData's handle stays
+// the clipboard's and is valid until the clipboard is next used.
+constexpr UINT CF_TEXT = 1;
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+HANDLE SetClipboardData(UINT format, HANDLE data);
+HANDLE GetClipboardData(UINT format);
 
 // Modules and their resources. A program describes its module once; the start-up code loads it
 // and hands its instance handle to WinMain.

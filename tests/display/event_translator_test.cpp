@@ -158,9 +158,37 @@ TEST_F(EventTranslatorTest, PassesOnNothingElse) {
   EXPECT_FALSE(translator.Translate(WindowEvent(SDL_WINDOWEVENT_SHOWN)));
   EXPECT_FALSE(translator.Translate(WindowEvent(SDL_WINDOWEVENT_ENTER)));
   EXPECT_FALSE(translator.Translate(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 0, 0)));
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  EXPECT_FALSE(translator.Translate(wheel));
+  SDL_Event sideways{};
+  sideways.type = SDL_MOUSEWHEEL;
+  sideways.wheel.x = 1;
+  EXPECT_FALSE(translator.Translate(sideways));
+}
+
+TEST_F(EventTranslatorTest, WheelNotchesCountAwayFromTheUserWhereverTheyPoint) {
+  const struct {
+    Sint32 y;
+    Uint32 direction;
+    int steps;
+  } cases[] = {
+      {1, SDL_MOUSEWHEEL_NORMAL, 1},
+      {-2, SDL_MOUSEWHEEL_NORMAL, -2},
+      {1, SDL_MOUSEWHEEL_FLIPPED, -1},
+  };
+  for (const auto& c : cases) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = kWindow;
+    e.wheel.y = c.y;
+    e.wheel.direction = c.direction;
+    e.wheel.mouseX = 12;
+    e.wheel.mouseY = 34;
+    const Event out = Translated(e);
+    EXPECT_EQ(out.type, EventType::Wheel);
+    EXPECT_EQ(out.surface, static_cast<SurfaceId>(kWindow));
+    EXPECT_EQ(out.wheelSteps, c.steps) << c.y << " " << c.direction;
+    EXPECT_EQ(out.x, 12);
+    EXPECT_EQ(out.y, 34);
+  }
 }
 
 }  // namespace

@@ -146,6 +146,22 @@ TEST_F(SettingsDialog, TheBoxTakesEightCharactersAtMost) {
   EXPECT_STREQ(transfer.AngleText, "12345678");
 }
 
+TEST_F(SettingsDialog, APasteIsTypedTextAndAWheelNotchIsAnArrow) {
+  screen.SetClipboardText("123456789");
+  Open({5, 40, 5}, [](TProbe& d) {
+    SendMessage(d.AngleEdit->HWindow, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    SendMessage(d.AngleEdit->HWindow, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(d.AngleEdit), "12345678");
+    EXPECT_EQ(d.AngleBar->GetPosition(), 90);
+    SendMessage(d.RotateSpeedBar->HWindow, WM_MOUSEWHEEL, static_cast<WPARAM>(-2 * WHEEL_DELTA), 0);
+    EXPECT_EQ(d.RotateSpeedBar->GetPosition(), 7);
+    EXPECT_EQ(Text(d.RotateSpeedEdit), "7");
+    d.Click(IDOK);
+  });
+  EXPECT_STREQ(transfer.AngleText, "12345678");
+  EXPECT_STREQ(transfer.RotateSpeedText, "7");
+}
+
 struct Steps {
   RowOf row;
   int from;

@@ -32,6 +32,13 @@ class HeadlessSystem : public ::testing::Test {
     e.surface = surface;
     screen.PushEvent(e);
   }
+  void Wheel(int x, int y, int steps, kelvo::display::SurfaceId surface = 1) {
+    kelvo::display::Event e{EventType::Wheel, surface};
+    e.x = x;
+    e.y = y;
+    e.wheelSteps = steps;
+    screen.PushEvent(e);
+  }
   void Focus(bool gained, kelvo::display::SurfaceId surface = 1) {
     kelvo::display::Event e{gained ? EventType::FocusGained : EventType::FocusLost};
     e.surface = surface;

@@ -176,6 +176,69 @@ INSTANTIATE_TEST_SUITE_P(
                     {6, 6}}),
     ::testing::PrintToStringParamName());
 
+struct ClipboardCase {
+  const char* name;
+  const char* text;
+  std::pair<WORD, WORD> selection;
+  int limit;  // 0: no EM_LIMITTEXT
+  const char* clipboardBefore;
+  int key;
+  unsigned modifiers;
+  const char* expected;
+  const char* clipboardAfter;
+  std::vector<WORD> codes;
+};
+
+class Clipboard : public EditControl, public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(Clipboard, KeysCopyCutAndPasteAsTypingWould) {
+  const ClipboardCase& c = GetParam();
+  Edit(c.text);
+  if (c.limit) SendMessage(edit, EM_LIMITTEXT, static_cast<WPARAM>(c.limit), 0);
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(c.selection.first, c.selection.second));
+  screen.SetClipboardText(c.clipboardBefore);
+  Key(c.key, c.modifiers);
+  Pump();
+  EXPECT_EQ(Text(edit), c.expected);
+  EXPECT_EQ(screen.ClipboardText(), c.clipboardAfter);
+  EXPECT_EQ(Codes(WM_COMMAND), c.codes);
+  EXPECT_TRUE(OpenClipboard(nullptr));  // left closed
+  EXPECT_TRUE(CloseClipboard());
+}
+
+constexpr unsigned kCtrl = kelvo::display::kControl;
+constexpr unsigned kShift = kelvo::display::kShift;
+const std::vector<WORD> kChanged{EN_UPDATE, EN_CHANGE};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Clipboard,
+    ::testing::Values(
+        ClipboardCase{"CtrlCCopies", "12345", {1, 3}, 0, "old", 'C', kCtrl, "12345", "23", {}},
+        ClipboardCase{"CtrlInsertCopies", "12345", {1, 3}, 0, "", VK_INSERT, kCtrl, "12345", "23", {}},
+        ClipboardCase{"NothingSelectedCopiesNothing", "12345", {2, 2}, 0, "old", 'C', kCtrl,
+                      "12345", "old", {}},
+        ClipboardCase{"CtrlXCuts", "12345", {1, 3}, 0, "", 'X', kCtrl, "145", "23", kChanged},
+        ClipboardCase{"ShiftDeleteCuts", "12345", {3, 1}, 0, "", VK_DELETE, kShift, "145", "23",
+                      kChanged},
+        ClipboardCase{"CtrlVPastesOverTheSelection", "12345", {1, 3}, 0, "ab", 'V', kCtrl, "1ab45",
+                      "ab", kChanged},
+        ClipboardCase{"ShiftInsertPastes", "12", {2, 2}, 0, "\xE9", VK_INSERT, kShift, "12\xE9",
+                      "\xE9", kChanged},
+        ClipboardCase{"APasteStopsAtTheLimit", "123456", {6, 6}, 8, "7890", 'V', kCtrl, "12345678",
+                      "7890", {EN_MAXTEXT, EN_UPDATE, EN_CHANGE}},
+        ClipboardCase{"APasteStopsAtTheBoxWidth", "", {0, 0}, 0, "1234567890", 'V', kCtrl,
+                      "12345678", "1234567890", {EN_MAXTEXT, EN_UPDATE, EN_CHANGE}},
+        ClipboardCase{"AFullBoxTakesNothing", "12345678", {8, 8}, 8, "9", 'V', kCtrl, "12345678",
+                      "9", {EN_MAXTEXT}},
+        ClipboardCase{"TheSelectionMakesRoom", "12345678", {0, 8}, 8, "99", 'V', kCtrl, "99", "99",
+                      kChanged},
+        ClipboardCase{"OnlyTheFirstLineIsPasted", "", {0, 0}, 0, "12\r\n34", 'V', kCtrl, "12",
+                      "12\r\n34", kChanged},
+        ClipboardCase{"AnEmptyClipboardPastesNothing", "12", {0, 2}, 0, "", 'V', kCtrl, "12", "",
+                      {}},
+        ClipboardCase{"VWithoutCtrlIsNoPaste", "12", {2, 2}, 0, "ab", 'V', 0, "12", "ab", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EditControl, SetSelCoversTheTextAndTypingReplacesIt) {
   Edit("12345");
   SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "platform/win/controls/scroll_bar.h"
 #include "tests/win/control_fixture.h"
 
 namespace {
@@ -112,9 +113,9 @@ TEST_F(ScrollBar, DraggingTheThumbTracksThePointerAndDropsWhereReleased) {
   Mouse(kelvo::display::EventType::MouseMove, kLeft + 95, kY,
         kelvo::display::kLeftButton);  // same position: silent
   Mouse(kelvo::display::EventType::MouseMove, kLeft + 120, kY, kelvo::display::kLeftButton);  // thumb at 116: 67
-  Mouse(kelvo::display::EventType::MouseMove, kLeft + 400, kY + 80,
-        kelvo::display::kLeftButton);  // beyond the end
-  Release(kLeft + 400, kY + 80);
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 230, kY + 30,
+        kelvo::display::kLeftButton);  // beyond the end, still near the bar
+  Release(kLeft + 230, kY + 30);
   Pump();
   std::vector<std::pair<WORD, WORD>> got;
   for (const Notice& n : notices) got.emplace_back(static_cast<WORD>(n.wParam), n.low);
@@ -122,6 +123,89 @@ TEST_F(ScrollBar, DraggingTheThumbTracksThePointerAndDropsWhereReleased) {
       {SB_THUMBTRACK, 67}, {SB_THUMBTRACK, 100}, {SB_THUMBPOSITION, 100}, {SB_ENDSCROLL, 0}};
   EXPECT_EQ(got, expected);
   EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50);
+}
+
+TEST_F(ScrollBar, AThumbDraggedFarAwayGoesBackUntilThePointerReturns) {
+  std::vector<std::pair<WORD, WORD>> got;
+  onNotice = [&](const Notice& n) {
+    got.emplace_back(static_cast<WORD>(n.wParam), n.low);
+    if (n.wParam == SB_THUMBTRACK) SetScrollPos(bar, SB_CTL, n.low, TRUE);  // as a dialog does
+  };
+  const auto drag = [&](int x, int y) {
+    Mouse(kelvo::display::EventType::MouseMove, kLeft + x, kTop + y, kelvo::display::kLeftButton);
+  };
+  Press(kLeft + 95, kY);
+  drag(120, 9);   // 67
+  drag(120, 90);  // far below: back to 50
+  drag(121, 9);   // back near: 68
+  drag(-100, 9);  // far to the left: 50 again
+  Release(kLeft - 100, kY);
+  Pump();
+  const std::vector<std::pair<WORD, WORD>> expected{
+      {SB_THUMBTRACK, 67}, {SB_THUMBTRACK, 50},     {SB_THUMBTRACK, 68},
+      {SB_THUMBTRACK, 50}, {SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}};
+  EXPECT_EQ(got, expected);
+}
+
+TEST(ScrollBarDrag, FollowsWithinThreeThumbsAlongAndTwoHeightsAcross) {
+  // 200 x 18: the thumb is 18 long, so 54 pixels beyond each end and 36 above and below.
+  const kelvo::win::ScrollLayout layout = kelvo::win::LayoutScrollBar(200, 18, 0, 100, 50);
+  const struct {
+    int x, y;
+    bool follows;
+  } cases[] = {
+      {100, 9, true},   {-54, 9, true},   {-55, 9, false}, {253, 9, true},  {254, 9, false},
+      {100, -36, true}, {100, -37, false}, {100, 53, true}, {100, 54, false}, {-54, -36, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kelvo::win::FollowsDrag(layout, c.x, c.y), c.follows) << c.x << ", " << c.y;
+}
+
+struct WheelCase {
+  const char* name;
+  std::vector<int> steps;  // one wheel event each
+  std::vector<WORD> codes;
+};
+
+class WheelOverBar : public ScrollBar, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelOverBar, EachNotchScrollsALineThenTheScrollEnds) {
+  const WheelCase& c = GetParam();
+  HWND other = Child("EDIT", "", WS_BORDER, 10, 100, 80, 20, 103);
+  SetFocus(other);  // the wheel follows the pointer, not the focus
+  notices.clear();
+  for (int steps : c.steps) Wheel(kLeft + 150, kY, steps);
+  Pump();
+  EXPECT_EQ(Scrolls(), c.codes);
+  for (const Notice& n : notices) EXPECT_EQ(n.high, kelvo::HandleValue(bar));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, WheelOverBar,
+    ::testing::Values(WheelCase{"AwayFromTheUser", {1}, {SB_LINEUP, SB_ENDSCROLL}},
+                      WheelCase{"TwoNotchesTowardTheUser",
+                                {-2},
+                                {SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}},
+                      WheelCase{"EachEventEndsItsScroll",
+                                {1, -1},
+                                {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollBar, PartsOfANotchAddUp) {
+  SendMessage(bar, WM_MOUSEWHEEL, WHEEL_DELTA / 2, 0);
+  EXPECT_EQ(Scrolls(), std::vector<WORD>{});
+  SendMessage(bar, WM_MOUSEWHEEL, WHEEL_DELTA / 2, 0);
+  EXPECT_EQ(Scrolls(), (std::vector<WORD>{SB_LINEUP, SB_ENDSCROLL}));
+}
+
+TEST_F(ScrollBar, TheWheelElsewhereOrDuringADragScrollsNothing) {
+  Child("EDIT", "", WS_BORDER, 10, 100, 80, 20, 103);
+  Wheel(30, 110, 1);  // over the edit box, which hands it to the parent
+  Wheel(300, 150, 1);  // over the parent
+  Press(kLeft + 95, kY);
+  Wheel(kLeft + 95, kY, 1);
+  Pump();
+  EXPECT_EQ(Scrolls(), std::vector<WORD>{});
 }
 
 TEST_F(ScrollBar, NegativePositionsTravelAsSixteenBits) {

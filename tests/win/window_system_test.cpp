@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <vector>
 
 #include <windows.h>
@@ -118,6 +119,43 @@ TEST_F(WindowSystem, BadHandlesFailWithoutHarm) {
     }
   }
   EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
+}
+
+TEST_F(WindowSystem, TheClipboardIsOpenToOneAtATimeAndKeepsWhatItWasGiven) {
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // not open
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_FALSE(OpenClipboard(nullptr));
+  const HGLOBAL given = GlobalAlloc(GMEM_MOVEABLE, 8);
+  std::memcpy(GlobalLock(given), "12\0junk", 8);
+  EXPECT_FALSE(GlobalUnlock(given));
+  EXPECT_EQ(SetClipboardData(2, given), nullptr);  // text alone
+  EXPECT_EQ(SetClipboardData(CF_TEXT, given), given);
+  EXPECT_EQ(screen.ClipboardText(), "12");
+  screen.SetClipboardText("34");  // another program copies
+  const HGLOBAL taken = GetClipboardData(CF_TEXT);
+  EXPECT_EQ(GlobalLock(given), nullptr);  // the clipboard let the old data go
+  ASSERT_NE(taken, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(taken)), "34");
+  GlobalUnlock(taken);
+  EXPECT_TRUE(EmptyClipboard());
+  EXPECT_EQ(screen.ClipboardText(), "");
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_FALSE(CloseClipboard());
+}
+
+TEST_F(WindowSystem, GlobalMemoryIsFreedOnceAndLockedWhileCounted) {
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, 4);
+  EXPECT_EQ(GlobalSize(memory), 4u);
+  void* first = GlobalLock(memory);
+  EXPECT_EQ(GlobalLock(memory), first);
+  EXPECT_TRUE(GlobalUnlock(memory));   // one lock left
+  EXPECT_FALSE(GlobalUnlock(memory));  // none left
+  EXPECT_FALSE(GlobalUnlock(memory));
+  EXPECT_EQ(GlobalFree(memory), nullptr);
+  EXPECT_EQ(GlobalFree(memory), memory);  // already freed
+  EXPECT_EQ(GlobalLock(memory), nullptr);
+  EXPECT_EQ(GlobalSize(memory), 0u);
 }
 
 TEST_F(WindowSystem, DesktopCoversTheScreenAndMetricsReportIt) {

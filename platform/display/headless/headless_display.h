@@ -1,6 +1,7 @@
 // An in-memory screen for tests and benchmarks: a chosen size, scripted input, a clock that moves
-// only when told to, scripted answers to message boxes, and a record of what was shown: the
-// areas presented, how many pixels they held, and each surface's picture as last presented.
+// only when told to, scripted answers to message boxes, a clipboard, and a record of what was
+// shown: the areas presented, how many pixels they held, and each surface's picture as last
+// presented.
 #pragma once
 
 #include <deque>
@@ -34,6 +35,8 @@ class HeadlessDisplay final : public Display {
   BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
                            BoxButtons buttons) override;
   void Beep() override { ++beeps_; }
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(std::string_view latin1) override { clipboard_ = latin1; }
   bool HasSystemFont() override { return true; }
   FontMetrics SystemFontMetrics() override;
   int TextWidth(std::string_view text) override;
@@ -87,6 +90,7 @@ class HeadlessDisplay final : public Display {
   bool cursorVisible_ = true;
   BoxAnswer answer_ = BoxAnswer::Yes;
   int beeps_ = 0;
+  std::string clipboard_;
   std::vector<MessageBoxCall> boxes_;
   std::vector<Box> presented_;
   std::int64_t presentedPixels_ = 0;

@@ -87,6 +87,17 @@ std::optional<Event> EventTranslator::Translate(const SDL_Event& e) {
       out.y = e.motion.y;
       out.modifiers = Held();
       return out;
+    case SDL_MOUSEWHEEL: {
+      const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (steps == 0) return std::nullopt;  // a sideways wheel
+      out.type = EventType::Wheel;
+      out.surface = static_cast<SurfaceId>(e.wheel.windowID);
+      out.wheelSteps = steps;
+      out.x = e.wheel.mouseX;
+      out.y = e.wheel.mouseY;
+      out.modifiers = Held();
+      return out;
+    }
     case SDL_WINDOWEVENT: {
       const std::optional<EventType> type = WindowEventType(e.window.event);
       if (!type) return std::nullopt;

@@ -7,5 +7,7 @@
 namespace kelvo::display::sdl {
 
 std::string Latin1ToUtf8(std::string_view latin1);
+// A character beyond Latin-1 becomes '?'; bytes that are no UTF-8 are dropped.
+std::string Utf8ToLatin1(std::string_view utf8);
 
 }  // namespace kelvo::display::sdl

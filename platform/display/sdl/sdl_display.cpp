@@ -11,6 +11,7 @@
 
 #include "platform/display/sdl/event_translator.h"
 #include "platform/display/sdl/foreign_window.h"
+#include "platform/display/sdl/latin1.h"
 #include "platform/display/sdl/message_box.h"
 #include "platform/display/sdl/screen_check.h"
 #include "platform/display/sdl/session_bus.h"
@@ -182,6 +183,17 @@ class SdlDisplay final : public Display {
   }
 
   void Beep() override { x11_.Bell(); }
+
+  std::string ClipboardText() override {
+    char* utf8 = SDL_GetClipboardText();
+    std::string latin1 = sdl::Utf8ToLatin1(utf8 ? utf8 : "");
+    SDL_free(utf8);
+    return latin1;
+  }
+
+  void SetClipboardText(std::string_view latin1) override {
+    SDL_SetClipboardText(sdl::Latin1ToUtf8(latin1).c_str());
+  }
 
   bool HasSystemFont() override { return font_.Available(); }
   FontMetrics SystemFontMetrics() override { return font_.Metrics(); }

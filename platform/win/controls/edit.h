@@ -1,4 +1,5 @@
-// The EDIT control: a single line of text, its selection and the notifications to its parent.
+// The EDIT control: a single line of text, its selection, the clipboard and the notifications
+// to its parent.
 // The text is the window's own text.
 #pragma once
 
@@ -32,12 +33,19 @@ EditState* EditOf(HWND edit);
 // Editing. Typed text is refused with EN_MAXTEXT when it would pass the limit or, without
 // ES_AUTOHSCROLL, the box's width; a text that cannot grow gives EN_ERRSPACE.
 void ReplaceSelection(HWND edit, std::string_view insert, bool typed);
+// Pasted text: its first line, as much of it as the limit and (without ES_AUTOHSCROLL) the
+// box's width leave room for, with EN_MAXTEXT when some is left out; notified as typing is.
+void PasteText(HWND edit, std::string_view text);
 // After WM_SETTEXT: the caret at the start, the parent notified.
 void TextWasSet(HWND edit);
 void MoveCaret(HWND edit, int index, bool extend);
 // EM_SETSEL's start and end: -1 for the end (start -1: no selection), clamped to the text.
 void SetSelection(HWND edit, int start, int end);
 void NotifyParent(HWND edit, WORD code);
+
+// The clipboard (CF_TEXT): the selection copied, or the clipboard's text pasted.
+void CopySelection(HWND edit);
+void PasteClipboard(HWND edit);
 
 // Layout and painting.
 void PaintEdit(HWND edit);

@@ -1,4 +1,5 @@
-// The EDIT control's window procedure: keys, typed characters, the mouse and its messages.
+// The EDIT control's window procedure: keys, typed characters, the mouse, the clipboard and its
+// messages.
 #include <memory>
 
 #include "platform/win/controls/edit.h"
@@ -11,10 +12,32 @@ namespace {
 constexpr WORD kMaxLimit = 0xFFFF;
 
 bool ShiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
+bool ControlHeld() { return GetKeyState(VK_CONTROL) < 0; }
+
+// The clipboard's keys, both the old and the common ones; the first that matches counts.
+struct ClipboardKey {
+  int key;
+  bool control;  // otherwise Shift
+  UINT message;
+};
+constexpr ClipboardKey kClipboardKeys[] = {
+    {'C', true, WM_COPY},       {VK_INSERT, true, WM_COPY},  {'X', true, WM_CUT},
+    {VK_DELETE, false, WM_CUT}, {'V', true, WM_PASTE},       {VK_INSERT, false, WM_PASTE},
+};
+
+bool ClipboardKeyPressed(HWND edit, WPARAM key) {
+  for (const ClipboardKey& k : kClipboardKeys)
+    if (static_cast<int>(key) == k.key && (k.control ? ControlHeld() : ShiftHeld())) {
+      SendMessage(edit, k.message, 0, 0);
+      return true;
+    }
+  return false;
+}
 
 int ClientX(LPARAM lParam) { return static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))); }
 
 void Key(HWND edit, EditState& e, WPARAM key) {
+  if (ClipboardKeyPressed(edit, key)) return;
   const bool extend = ShiftHeld();
   const bool selection = e.Start() != e.End();
   switch (key) {
@@ -93,6 +116,12 @@ LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
         ReleaseCapture();
       }
       return 0;
+    case WM_COPY: CopySelection(edit); return 0;
+    case WM_CUT:
+      CopySelection(edit);
+      ReplaceSelection(edit, {}, false);
+      return 0;
+    case WM_PASTE: PasteClipboard(edit); return 0;
     case EM_SETSEL:
       SetSelection(edit, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
                    static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam))));

@@ -71,6 +71,24 @@ void ReplaceSelection(HWND edit, std::string_view insert, bool typed) {
   Changed(edit);
 }
 
+void PasteText(HWND edit, std::string_view text) {
+  EditState* e = EditOf(edit);
+  if (!e) return;
+  std::string_view insert = text.substr(0, text.find_first_of("\r\n"));
+  const std::string current = TextOf(edit);
+  const std::size_t kept = current.size() - static_cast<std::size_t>(e->End() - e->Start());
+  const std::size_t room = static_cast<std::size_t>(e->limit) > kept ? e->limit - kept : 0;
+  std::size_t fits = std::min(insert.size(), room);
+  if (!(GetWindowStyle(edit) & ES_AUTOHSCROLL)) {
+    const auto with = [&](std::size_t n) {
+      return std::string(current, 0, e->Start()).append(insert.substr(0, n)).append(current, e->End());
+    };
+    while (fits > 0 && !FitsWidth(edit, with(fits))) --fits;
+  }
+  if (fits < insert.size()) NotifyParent(edit, EN_MAXTEXT);
+  if (fits > 0 && EditOf(edit)) ReplaceSelection(edit, insert.substr(0, fits), false);
+}
+
 void TextWasSet(HWND edit) {
   EditState* e = EditOf(edit);
   if (!e) return;

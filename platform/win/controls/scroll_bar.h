@@ -1,5 +1,5 @@
-// The SCROLLBAR control (horizontal): its range and position, its layout and its mouse tracking.
-// The control never moves its own thumb: its parent does, answering WM_HSCROLL.
+// The SCROLLBAR control (horizontal): its range and position, its layout, its mouse tracking and
+// the wheel. The control never moves its own thumb: its parent does, answering WM_HSCROLL.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +30,10 @@ ScrollLayout LayoutScrollBar(int width, int height, int minimum, int maximum, in
 ScrollPart HitTest(const ScrollLayout& layout, int x);
 // The position a thumb whose left edge is at `thumbLeft` stands for, to the nearest.
 int PositionAt(const ScrollLayout& layout, int minimum, int maximum, int thumbLeft);
+// Is a dragging pointer near enough for the thumb to follow it? Within the bar widened by three
+// thumb lengths at each end and by twice its height above and below; farther away the thumb
+// goes back to where the drag began until the pointer returns.
+bool FollowsDrag(const ScrollLayout& layout, int x, int y);
 
 struct ScrollBarState : WindowExtra {
   int minimum = 0;
@@ -40,8 +44,10 @@ struct ScrollBarState : WindowExtra {
   bool pointerOnPart = false;  // over the pressed arrow or page area
   int pointerX = 0;
   int grab = 0;  // where the thumb was taken, from its left edge
+  int dragStart = 0;  // the position when the thumb was taken
   int trackThumbLeft = 0;
   int trackPosition = 0;
+  int wheelTurn = 0;  // the part of a notch turned so far (WHEEL_DELTA a notch)
 
   ScrollLayout Layout(HWND window) const;
 };

@@ -1,3 +1,4 @@
+// The scroll bar's geometry: arrows, shaft and thumb, what lies under a point, how near a drag is.
 #include <algorithm>
 #include <cstdint>
 
@@ -37,6 +38,12 @@ int PositionAt(const ScrollLayout& l, int minimum, int maximum, int thumbLeft) {
   const std::int64_t offset = std::clamp(thumbLeft - l.shaftLeft, 0, travel);
   return minimum +
          static_cast<int>((offset * (std::int64_t{maximum} - minimum) + travel / 2) / travel);
+}
+
+bool FollowsDrag(const ScrollLayout& l, int x, int y) {
+  const int along = 3 * l.arrow;
+  const int across = 2 * l.height;
+  return x >= -along && x < l.width + along && y >= -across && y < l.height + across;
 }
 
 ScrollLayout ScrollBarState::Layout(HWND window) const {

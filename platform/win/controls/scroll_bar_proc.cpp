@@ -1,6 +1,8 @@
 // The SCROLLBAR control's window procedure: a press on an arrow or in the shaft scrolls and
-// repeats while held, a drag of the thumb tracks, every release ends the scroll.
+// repeats while held, a drag of the thumb tracks, every release ends the scroll; each notch of
+// the wheel scrolls a line, as the arrows do.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/win/controls/scroll_bar.h"
@@ -50,7 +52,7 @@ void Press(HWND bar, ScrollBarState& s, int x) {
   if (part == ScrollPart::Thumb) {
     s.grab = x - layout.thumbLeft;
     s.trackThumbLeft = layout.thumbLeft;
-    s.trackPosition = s.position;
+    s.trackPosition = s.dragStart = s.position;
     return;
   }
   SetTimer(bar, kRepeatTimer, kFirstRepeatMilliseconds, nullptr);
@@ -61,9 +63,14 @@ void Move(HWND bar, ScrollBarState& s, int x, int y) {
   s.pointerX = x;
   if (s.pressed == ScrollPart::Thumb) {
     const ScrollLayout layout = s.Layout(bar);
-    s.trackThumbLeft = std::clamp(x - s.grab, layout.shaftLeft, layout.shaftLeft + layout.Travel());
+    const bool follows = FollowsDrag(layout, x, y);
+    s.trackThumbLeft =
+        follows ? std::clamp(x - s.grab, layout.shaftLeft, layout.shaftLeft + layout.Travel())
+                : LayoutScrollBar(layout.width, layout.height, s.minimum, s.maximum, s.dragStart)
+                      .thumbLeft;
     InvalidateRect(bar, nullptr, FALSE);
-    const int position = PositionAt(layout, s.minimum, s.maximum, s.trackThumbLeft);
+    const int position =
+        follows ? PositionAt(layout, s.minimum, s.maximum, s.trackThumbLeft) : s.dragStart;
     if (position == s.trackPosition) return;
     s.trackPosition = position;
     Notify(bar, SB_THUMBTRACK, position);
@@ -89,6 +96,17 @@ void Release(HWND bar, ScrollBarState& s) {
   ReleaseCapture();
   InvalidateRect(bar, nullptr, FALSE);
   if (pressed == ScrollPart::Thumb) Notify(bar, SB_THUMBPOSITION, dropped);
+  if (IsWindow(bar)) Notify(bar, SB_ENDSCROLL);
+}
+
+// Whole notches scroll a line each, then end the scroll; a part of a notch waits for the rest.
+void Wheel(HWND bar, ScrollBarState& s, WPARAM turn) {
+  s.wheelTurn += static_cast<std::int16_t>(turn);
+  const int notches = s.wheelTurn / WHEEL_DELTA;
+  if (notches == 0) return;
+  s.wheelTurn -= notches * WHEEL_DELTA;
+  for (int i = 0; i < std::abs(notches) && IsWindow(bar); ++i)
+    Notify(bar, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
   if (IsWindow(bar)) Notify(bar, SB_ENDSCROLL);
 }
 
@@ -120,6 +138,9 @@ LRESULT ScrollBarWindowProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam
       return 0;
     case WM_LBUTTONUP:
       if (s->pressed != ScrollPart::None) Release(bar, *s);
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (s->pressed == ScrollPart::None) Wheel(bar, *s, wParam);
       return 0;
     default: return DefWindowProc(bar, message, wParam, lParam);
   }

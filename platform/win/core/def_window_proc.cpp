@@ -31,6 +31,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:  // Alt+F4 closes the top-level window, whichever window has the focus
       if (wParam == VK_F4) PostMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
+    case WM_MOUSEWHEEL:  // a child that does not scroll leaves the wheel to its parent
+      return w->parent ? SendMessage(w->parent, message, wParam, lParam) : 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) PostMessage(window, WM_CLOSE, 0, 0);
       return 0;

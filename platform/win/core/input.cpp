@@ -1,5 +1,8 @@
-// Display events become messages: keys and typed text go to the focus window, the mouse to the
-// window under it (or the one that captured it), focus changes to the top-level window.
+// Display events become messages: keys and typed text go to the focus window, the mouse and its
+// wheel to the window under it (or the one that captured it), focus changes to the top-level
+// window.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/win/core/focus.h"
@@ -99,6 +102,15 @@ void PostMouse(const display::Event& e) {
   PostMouseInput(top, {e.x, e.y}, message, MouseKeyFlags(e.modifiers), e.modifiers);
 }
 
+void PostWheel(const display::Event& e) {
+  const HWND top = TopLevelForSurface(e.surface);
+  if (!top) return;
+  constexpr int kMostSteps = INT16_MAX / WHEEL_DELTA;  // the turn must fit 16 bits
+  const auto turn =
+      static_cast<std::int16_t>(std::clamp(e.wheelSteps, -kMostSteps, kMostSteps) * WHEEL_DELTA);
+  PostMouseInput(top, {e.x, e.y}, WM_MOUSEWHEEL, static_cast<WPARAM>(turn), e.modifiers);
+}
+
 void Exposed(const display::Event& e) {
   const HWND top = TopLevelForSurface(e.surface);
   if (Window* w = FindWindow(top)) PresentInk(*w);
@@ -146,8 +158,9 @@ bool RouteInput(const QueuedMessage& queued, MSG& msg) {
   msg.hwnd = GetCapture() ? GetCapture() : WindowAt(queued.top, queued.at);
   const POINT origin = SurfaceOrigin(msg.hwnd);
   const POINT client{queued.at.x - origin.x, queued.at.y - origin.y};
-  msg.lParam = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
   msg.pt = {queued.at.x + top->rect.left, queued.at.y + top->rect.top};
+  const POINT at = msg.message == WM_MOUSEWHEEL ? msg.pt : client;
+  msg.lParam = MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
   return true;
 }
 
@@ -162,6 +175,7 @@ void PumpDisplayEvents() {
       case display::EventType::ButtonDown:
       case display::EventType::ButtonUp:
       case display::EventType::MouseMove: PostMouse(e); break;
+      case display::EventType::Wheel: PostWheel(e); break;
       case display::EventType::FocusLost:
         if (HWND top = TopLevelForSurface(e.surface)) SurfaceFocusLost(top);
         break;

@@ -1,7 +1,9 @@
 // The core's start on a display and its stop, which forgets every part.
 #include "platform/gdi/surface_dc.h"
+#include "platform/win/core/clipboard.h"
 #include "platform/win/core/cursor.h"
 #include "platform/win/core/focus.h"
+#include "platform/win/core/global_memory.h"
 #include "platform/win/core/input.h"
 #include "platform/win/core/modules.h"
 #include "platform/win/core/refresh_clock.h"
@@ -38,6 +40,8 @@ void StopCore() {
   ForgetTimers();
   ForgetFocus();
   ForgetDisplayLoss();
+  ForgetClipboard();
+  ForgetGlobalMemory();
   screen = nullptr;
   gdi::UseDisplay(nullptr);
 }
