@@ -9,7 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/install-deps.sh" --measure
-source "$here/../tests/e2e/lib.sh"
+source "$here/lib/x_session.sh"
 runs=${2:-5}
 seconds=${3:-3}
 POPSQUARES=/usr/libexec/xscreensaver/popsquares

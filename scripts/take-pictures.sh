@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program in Xvfb and writes screenshots of the saver and of the settings dialog.
 #   scripts/take-pictures.sh path/to/kelvo [output folder, default docs/pictures]
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 out=${2:-docs/pictures}
 mkdir -p "$out"
 start_xvfb 1280x720

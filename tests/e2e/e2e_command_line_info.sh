@@ -2,7 +2,7 @@
 # `--help` and `--version` print on stdout and end with 0 without a display and without making a
 # window in a running X server; every other command line, `-root` and `--root` among them, keeps
 # the first two characters' rule and starts the saver.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 
 answers() {  # ARG EXPECTED-TEXT: the answer on stdout alone, exit code 0
   local code=0

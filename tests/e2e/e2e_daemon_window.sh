@@ -3,7 +3,7 @@
 # line "-root", the readout appears on that window, and SIGTERM ends the saver with exit code 0.
 # In a daemon's small preview window, drawing reaches all of the window after it grows, and the
 # window's end ends the saver with 0 within a second, printing nothing.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 PREVIEW_TOOL=${2:?usage: $0 path/to/kelvo path/to/preview_window}
 start_xvfb 1024x768
 root=$(xwininfo -root | awk '/Window id:/ { print $4 }')

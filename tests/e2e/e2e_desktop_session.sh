@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # In a desktop session with no session bus running: the saver's window and the dialog have the X
 # class kelvo/Kelvo, and nothing the program started is alive after its end (no bus launched).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 start_xvfb 1024x768
 command -v dbus-launch >/dev/null || fail "dbus-launch is missing: nothing could be left behind"
 unset DBUS_SESSION_BUS_ADDRESS

@@ -2,7 +2,7 @@
 # Two monitors and a screen that changes size: the saver covers the whole X screen, both monitors,
 # with the readout drawn; its window asks for the full-screen state and has the X class
 # kelvo/Kelvo; when xrandr grows the screen, the window follows and no desktop shows around it.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 DESKTOP=3366AA
 
 desktop_pixels() { colour_count "$WORK/shot.png" "$1" "$DESKTOP"; }

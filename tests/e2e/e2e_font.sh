@@ -2,7 +2,7 @@
 # The system font comes from fontconfig: the dialog takes its size from DejaVu Sans, from any
 # other font when fontconfig offers only that, and with no font at all the dialog ends with 2
 # after one line while the saver still draws its readout.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 start_xvfb 1024x768
 
 # font_config NAME FONT-FILE...: a fontconfig configuration that knows just these files.

@@ -2,7 +2,7 @@
 # The saver in a real X server: it covers the screen, ignores a move to the resting place,
 # and ends with exit code 0 on a move of one pixel, a key, Alt or a click;
 # the configure switches show no saver window and end with exit code 1.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 start_xvfb 1920x1080
 
 saver_starts() {  # ARG...: the saver's window appears, covers the screen and shows the readout

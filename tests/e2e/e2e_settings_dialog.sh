@@ -5,7 +5,7 @@
 # notches move a bar by its line step, a thumb dragged far away goes back and stays back when
 # released there. Leaves a screenshot of the dialog as $SHOT_DIR/settings_dialog.png when
 # SHOT_DIR is set.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 command -v xclip >/dev/null || fail "xclip is missing: scripts/install-deps.sh --test installs it"
 start_xvfb 1280x1024
 INI="$XDG_CONFIG_HOME/kelvo/CONTROL.INI"

@@ -4,7 +4,7 @@
 # but black outside the band, and exit code 0 on a key. At 1920 x 1080 it also prints the
 # processor time that the saver and the X server take per second. KELVO_E2E_SHOTS, when set, is
 # a folder that keeps the screenshots.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 
 # drawn_box FILE: "WIDTHxHEIGHT+X+Y" of what is not black.
 drawn_box() { convert "$1" -bordercolor black -border 1 -trim -format '%wx%h+%[fx:page.x-1]+%[fx:page.y-1]' info:; }

@@ -1,6 +1,6 @@
 # Shared by the reliability scripts: the saver and the dialog brought up and ready, the time an
 # ending takes, and the program's own lines on stderr.
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x_session.sh"
 # A sanitizer build would list the suppressions it used after the program's own lines.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 INI="$XDG_CONFIG_HOME/kelvo/CONTROL.INI"

@@ -1,7 +1,7 @@
 # Shared by the Wine tests: the end-to-end helpers, a Wine prefix of the test's own in its
 # temporary folder, and kelvo.scr started under Wine.
 #   wine_test.sh path/to/kelvo.scr [more arguments]
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x_session.sh"
 
 WINE=/usr/lib/wine/wine64
 [[ -x "$WINE" ]] || fail "no $WINE (scripts/install-deps.sh --windows --test installs wine64)"

@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: an X server of their own (kept as it is between clients), the program under test, waiting
-# for windows and for the end of the process.
+# Shared by the end-to-end tests and the scripts that run the real program: an X server of their
+# own (kept as it is between clients), the program, waiting for windows, pictures and the end of
+# the process.
 set -euo pipefail
 
 KELVO=${1:?usage: $0 path/to/kelvo}
