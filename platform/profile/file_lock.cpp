@@ -14,8 +14,9 @@ namespace kelvo::profile {
 namespace {
 
 constexpr mode_t kLockFileMode = 0666;  // less the umask
-// How often a held lock is tried again; a signal ends the wait without waiting for the next try.
-constexpr std::chrono::milliseconds kRetry{10};
+// How often a held lock is tried again: often, since another writer may hold it for most of the
+// time and let go only briefly; a signal ends the wait without waiting for the next try.
+constexpr std::chrono::milliseconds kRetry{1};
 // The signals that ask the program to end.
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 

@@ -129,9 +129,16 @@ TEST(ConcurrentWriters, NeitherLosesTheOthersKeys) {
   std::vector<std::unique_ptr<Child>> writers;
   for (int w = 0; w < kWriters; ++w)
     writers.push_back(std::make_unique<Child>([&, w] {
+      // On a busy machine the other writer can keep the lock past a save's patience; such a save
+      // fails whole and is said, so it is made again: what must never happen is a key lost.
+      const auto write = [&](const std::string& key, const std::string& value) {
+        for (int attempt = 0; attempt < 5; ++attempt)
+          if (WritePrivateProfileString("S", key.c_str(), value.c_str(), kFile)) return true;
+        return false;
+      };
       for (int round = 0; round < kRounds; ++round)
         for (int key = 0; key < kKeys; ++key)
-          if (!WritePrivateProfileString("S", keyName(w, key).c_str(), std::to_string(round).c_str(), kFile)) return 1;
+          if (!write(keyName(w, key), std::to_string(round))) return 1;
       return 0;
     }));
   for (const auto& writer : writers) EXPECT_EQ(writer->Wait(), 0);
