@@ -25,10 +25,6 @@ std::string ConfigFolder() {
   return {};
 }
 
-bool IsPlainFileName(const char* name) {
-  return name && name[0] != '\0' && name[0] != '.' && !std::strpbrk(name, "/\\:");
-}
-
 }  // namespace
 
 ProfileLocation LocateProfile(const char* fileName) {

@@ -1,6 +1,7 @@
 // Where profile files live: one folder of the user's configuration, holding plain file names only.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 namespace kelvo::profile {
@@ -11,8 +12,13 @@ struct ProfileLocation {
   std::string failure;  // why there is no such file, or empty
 };
 
-// Refuses names with a folder or drive part, hidden names, "." and "..": no caller's text
+// A name with no folder or drive part that is not hidden, ".", or "..": no caller's text
 // chooses a path outside the folder.
+inline bool IsPlainFileName(const char* name) {
+  return name && name[0] != '\0' && name[0] != '.' && !std::strpbrk(name, "/\\:");
+}
+
+// Refuses every name that is not plain.
 ProfileLocation LocateProfile(const char* fileName);
 
 // Creates the folder and any missing parent; returns why it failed, or an empty string.

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view kAppFolder = "Kelvo";
 
-bool IsPlainFileName(const char* name) {
-  return name && name[0] != '\0' && name[0] != '.' && !std::strpbrk(name, "/\\:");
-}
-
 // Only a full path with its drive or server counts.
 bool IsAbsolute(const char* path) {
   return path && ((std::strlen(path) > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
