@@ -65,11 +65,7 @@ start_xephyr() {
   number=$(mktemp "$WORK/display.XXXXXX")
   Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$number" 2>"$WORK/xephyr.log" &
   XEPHYR_PID=$!
-  for _ in $(seq 200); do
-    [[ -s "$number" ]] && break
-    sleep 0.05
-  done
-  [[ -s "$number" ]] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
+  wait_for "$PATIENCE" test -s "$number" || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
   export DISPLAY=":$(head -n1 "$number")"
 }
 

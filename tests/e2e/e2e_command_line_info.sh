@@ -16,11 +16,8 @@ answers() {  # ARG EXPECTED-TEXT: the answer on stdout alone, exit code 0
 # on the root before and after marks the span in which the answers ran.
 probe() { xprop -root -f _KELVO_PROBE 8s -set _KELVO_PROBE "$1"; }
 wait_probes() {  # COUNT: xev has seen that many probes
-  for _ in $(seq 400); do
-    (($(grep -c '^PropertyNotify' "$WORK/xev.log") >= $1)) && return 0
-    sleep 0.05
-  done
-  fail "xev saw no probe $1"
+  probes_seen() { (($(grep -c '^PropertyNotify' "$WORK/xev.log") >= $1)); }
+  wait_until "xev saw no probe $1" probes_seen "$1"
 }
 
 version=$(awk -F'[ ()]+' '/^project\(kelvo VERSION/ { print $4 }' "$(dirname "$0")/../../CMakeLists.txt")

@@ -35,15 +35,15 @@ drawn_over() {
 }
 
 XSCREENSAVER_WINDOW=$preview start_kelvo -root
-wait_for 5 drawn_over 565x317+0+0 ||
+wait_for "$PATIENCE" drawn_over 565x317+0+0 ||
   fail "the preview is not drawn ($(colours "$WORK/preview.png" 565x317+0+0 | head -5 | tr '\n' ' ')): $(cat "$WORK/stderr")"
 preview_do "resize 900 500"
-wait_for 5 drawn_over 900x500+0+0 ||
+wait_for "$PATIENCE" drawn_over 900x500+0+0 ||
   fail "after growing, $(colour_count "$WORK/preview.png" 900x500+0+0 $BLUE) pixels of the preview are not drawn"
 preview_do destroy
 gone_at=$(date +%s%3N)
 eval "exec ${PREVIEW[1]}>&-"  # the tool ends
-wait_exit 1
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "the preview's end: exit code $EXIT_CODE"
 [[ -z "$(cat "$WORK/stderr" "$WORK/stdout")" ]] || fail "the preview's end printed: $(cat "$WORK/stderr")"
 echo "daemon window: the readout showed on the root window ($yellow yellow, $grey grey pixels); SIGTERM ended it with 0;" \

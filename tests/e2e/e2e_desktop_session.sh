@@ -15,7 +15,7 @@ for line in "" "/c"; do
   [[ "$(xprop -id "$window" WM_CLASS)" == 'WM_CLASS(STRING) = "kelvo", "Kelvo"' ]] ||
     fail "the X class for '$line': $(xprop -id "$window" WM_CLASS)"
   xdotool key Escape
-  wait_exit 2
+  wait_exit
   left=$(grep -lsxz "KELVO_MARK=$WORK" /proc/[0-9]*/environ | cut -d/ -f3 || true)
   [[ -z "$left" ]] || fail "'$line' left behind: $(ps -o pid=,args= -p "$(echo $left | tr ' ' ,)")"
 done

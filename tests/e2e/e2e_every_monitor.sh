@@ -21,14 +21,14 @@ xsetroot -solid "#$DESKTOP"
 start_kelvo
 window=$(wait_window ScreenSaver.OWLSample) || fail "no saver window: $(cat "$WORK/stderr")"
 [[ "$(geometry "$window")" == "0 0 2560 720" ]] || fail "the saver window is $(geometry "$window")"
-wait_for 5 covered 1280x720+0+0 1280x720+1280+0 ||
+wait_for "$PATIENCE" covered 1280x720+0+0 1280x720+1280+0 ||
   fail "desktop showing: $(desktop_pixels 1280x720+0+0) pixels on the first monitor, $(desktop_pixels 1280x720+1280+0) on the second"
 [[ "$(xprop -id "$window" WM_CLASS)" == 'WM_CLASS(STRING) = "kelvo", "Kelvo"' ]] ||
   fail "the saver's X class: $(xprop -id "$window" WM_CLASS)"
 xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_FULLSCREEN, _NET_WM_STATE_ABOVE, _NET_WM_STATE_SKIP_TASKBAR' ||
   fail "the saver's state: $(xprop -id "$window" _NET_WM_STATE)"
 xdotool key a
-wait_exit 1
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "two monitors: exit code $EXIT_CODE"
 stop_xephyr
 
@@ -38,10 +38,10 @@ start_kelvo
 window=$(wait_window ScreenSaver.OWLSample) || fail "no saver window: $(cat "$WORK/stderr")"
 xrandr -s 1600x1200 2>/dev/null
 follows() { [[ "$(geometry "$window")" == "0 0 1600 1200" ]]; }
-wait_for 5 follows || fail "after xrandr the saver window is $(geometry "$window")"
-wait_for 5 covered 1600x1200+0+0 || fail "$(desktop_pixels 1600x1200+0+0) desktop pixels after xrandr"
+wait_for "$PATIENCE" follows || fail "after xrandr the saver window is $(geometry "$window")"
+wait_for "$PATIENCE" covered 1600x1200+0+0 || fail "$(desktop_pixels 1600x1200+0+0) desktop pixels after xrandr"
 still_running || fail "the saver ended when the screen grew"
 xdotool key a
-wait_exit 1
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "grown screen: exit code $EXIT_CODE"
 echo "every monitor: two monitors covered, the window followed the screen from 800x600 to 1600x1200"

@@ -50,12 +50,7 @@ xdotool search --name '^Kelvo Setting$' >/dev/null 2>&1 && fail "a dialog withou
 
 start_kelvo
 wait_window ScreenSaver.OWLSample >/dev/null || fail "no saver without a font"
-for _ in $(seq 100); do
-  screenshot "$WORK/saver.png"
-  (($(colour_count "$WORK/saver.png" 1024x768+0+0 FFFF64) > 500)) && break
-  sleep 0.1
-done
-(($(colour_count "$WORK/saver.png" 1024x768+0+0 FFFF64) > 500)) || fail "the saver without a font drew no readout"
+wait_readout
 xdotool key a
 wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "the saver without a font ended with $EXIT_CODE"

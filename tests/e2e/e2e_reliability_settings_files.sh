@@ -71,8 +71,18 @@ same_as_before() {
   else [[ -d "$INI" || -p "$INI" ]]; fi
 }
 
+# yellow_shown: some of the readout's discs are on the screen. Absurd values can flatten the
+# readout into a line of overlapping discs, or show it only every other frame, so the counts that
+# a normal readout gives are not asked for.
+yellow_shown() {
+  screenshot "$WORK/readout.png"
+  (($(colour_count "$WORK/readout.png" "$SCREEN" FFFF64) > 0))
+}
+
 saver_holds() {  # NAME
-  start_saver
+  start_kelvo
+  wait_window "$SAVER_WINDOW" >/dev/null || fail "$1: no saver window: $(cat "$WORK/stderr")"
+  wait_until "$1: no disc of the readout on the screen" yellow_shown
   wait_frames 10
   still_running || fail "$1: the saver ended by itself: $(cat "$WORK/stderr")"
   screenshot "$WORK/saver.png"

@@ -33,7 +33,7 @@ keys() {
       *) xdotool key "$key" ;;
     esac
   done
-  wait_exit 60
+  wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "${program[*]}: exit code $EXIT_CODE after ${*}"
 }
 

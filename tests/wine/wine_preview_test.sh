@@ -53,7 +53,7 @@ sleep 0.2
 still_running || fail "kelvo /p ended at a click over the preview"
 
 touch "$WORK/host/stop"
-wait_exit 60
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "kelvo /p ended with $EXIT_CODE when its window went away"
 wait "$HOST_PID" || true
 echo "wine preview: all cases passed"

@@ -11,22 +11,14 @@ xdotool mousemove 5 5
 drawn_box() { convert "$1" -bordercolor black -border 1 -trim -format '%wx%h+%[fx:page.x-1]+%[fx:page.y-1]' info:; }
 
 start_scr /s
-window=$(wait_window ScreenSaver.OWLSample 60) || fail "no saver window"
+window=$(wait_window ScreenSaver.OWLSample) || fail "no saver window"
 [[ "$(geometry "$window")" == "0 0 1024 768" ]] || fail "the saver window is at $(geometry "$window")"
 # Drawn, then drawn again elsewhere.
-first="" second=""
-for _ in $(seq 200); do
-  screenshot "$WORK/first.png"
-  (( $(colour_count "$WORK/first.png" 1024x768+0+0 FFFF64) > 500 )) && { first=$(drawn_box "$WORK/first.png"); break; }
-  sleep 0.05
-done
-[[ -n "$first" ]] || fail "no readout drawn"
-for _ in $(seq 200); do
-  screenshot "$WORK/second.png"
-  second=$(drawn_box "$WORK/second.png")
-  [[ "$second" != "$first" ]] && break
-done
-[[ "$second" != "$first" ]] || fail "the readout does not move ($first)"
+yellow_in() { screenshot "$1" && (($(colour_count "$1" 1024x768+0+0 FFFF64) > 500)); }
+wait_until "no readout drawn" yellow_in "$WORK/first.png"
+first=$(drawn_box "$WORK/first.png")
+moved_from_first() { screenshot "$WORK/second.png" && [[ "$(drawn_box "$WORK/second.png")" != "$first" ]]; }
+wait_until "the readout does not move ($first)" moved_from_first
 for shot in first second; do
   grey=$(colour_count "$WORK/$shot.png" 1024x768+0+0 505050)
   yellow=$(colour_count "$WORK/$shot.png" 1024x768+0+0 FFFF64)
@@ -35,7 +27,7 @@ for shot in first second; do
 done
 [[ -n "${KELVO_E2E_SHOTS:-}" ]] && mkdir -p "$KELVO_E2E_SHOTS" && cp "$WORK/first.png" "$KELVO_E2E_SHOTS/wine-saver.png"
 xdotool key a
-wait_exit 60
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "a key ended the saver with $EXIT_CODE"
 
 # The pace: the readout's left edge moves one pixel a frame; frames between two screenshots over
@@ -43,12 +35,9 @@ wait_exit 60
 mkdir -p "$(dirname "$(ini_file)")"
 printf '[Screen Saver.Kelvo]\r\nMoveSpeed=1\r\nAngle=0\r\nRotateSpeed=0\r\n' >"$(ini_file)"
 start_scr /s
-wait_window ScreenSaver.OWLSample 60 >/dev/null || fail "no saver window for the pace"
+wait_window ScreenSaver.OWLSample >/dev/null || fail "no saver window for the pace"
 left_edge() { drawn_box "$1" | sed 's/.*+\([0-9]*\)+[0-9]*$/\1/'; }
-for _ in $(seq 200); do
-  screenshot "$WORK/a.png"
-  (( $(colour_count "$WORK/a.png" 1024x768+0+0 FFFF64) > 500 )) && break
-done
+wait_until "no readout drawn for the pace" yellow_in "$WORK/a.png"
 start_ms=$(date +%s%3N)
 screenshot "$WORK/a.png"
 a_done_ms=$(date +%s%3N)
@@ -63,6 +52,6 @@ awk -v m="$moved" -v a="$start_ms" -v ad="$a_done_ms" -v bs="$b_start_ms" -v e="
     m, bs - ad, e - a, m * 1000 / (e - a), m * 1000 / (bs - ad) }'
 (( moved * 1000 <= 150 * (end_ms - start_ms) )) || fail "$moved frames in $((end_ms - start_ms)) ms: faster than any display"
 xdotool key a
-wait_exit 60
+wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "a key ended the paced saver with $EXIT_CODE"
 echo "wine saver: all cases passed"
