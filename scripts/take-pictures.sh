@@ -16,10 +16,12 @@ wait_exit
 
 start_kelvo /c
 dialog=$(wait_window "Kelvo Setting") || fail "no settings dialog"
-sleep 0.5
-import -window "$dialog" "$out/settings.png"
-xdotool windowfocus "$dialog"
-sleep 0.2
-xdotool key Escape
+# Drawn: its face, the boxes' texts and the buttons give many colours, a bare window one.
+dialog_drawn() {
+  import -window "$dialog" "$out/settings.png" &&
+    (($(convert "$out/settings.png" -format %k info:) > 16))
+}
+wait_until "the settings dialog is not drawn" dialog_drawn
+xdotool windowfocus --sync "$dialog" key Escape
 wait_exit
 echo "wrote $out/saver.png and $out/settings.png"
