@@ -125,6 +125,8 @@ class SdlDisplay final : public Display {
         continue;
       }
       std::optional<Event> out = translator_.Translate(e);
+      if (out && out->type == EventType::FocusGained)
+        if (SurfaceWindow* w = Find(out->surface)) w->Focused();
       if (out && out->type == EventType::MouseMove) {
         if (x11_.MadeUpByEntering(out->x, out->y)) continue;
         if (const std::optional<unsigned> held = x11_.HeldPointerState())

@@ -95,6 +95,13 @@ void SurfaceWindow::Show() {
     Map(*x);
   else
     SDL_ShowWindow(window_);
+  if (kind_ == Kind::FullScreen) AskFocus(window_);
+}
+
+void SurfaceWindow::Focused() {
+  if (kind_ != Kind::FullScreen || aboveAsked_) return;
+  aboveAsked_ = true;
+  AskAboveAll(window_);
 }
 
 void SurfaceWindow::Move(const Box& frame) {

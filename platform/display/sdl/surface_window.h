@@ -47,6 +47,8 @@ class SurfaceWindow {
   void Present(const Box& area);
   // Maps a window not shown yet.
   void Show();
+  // The window has the keyboard focus.
+  void Focused();
 
  private:
   PixelBuffer SharedPixels();
@@ -57,6 +59,7 @@ class SurfaceWindow {
   bool shown_;
   std::unique_ptr<XShmImage> shared_;  // drawn in when the window's pixels allow it
   bool shareable_ = true;             // until the server or the visual said no
+  bool aboveAsked_ = false;           // once focused, a full-screen window asks to be above all
   SDL_Surface* surface_ = nullptr;  // the window's pixels as last fetched
   void* surfacePixels_ = nullptr;   // to know a freshly made one, which must start black
   std::vector<std::uint32_t> copy_;  // drawn here when the window's pixels are not XRGB
