@@ -19,8 +19,9 @@ elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
              xvfb xfonts-base xserver-xephyr x11-xserver-utils dbus-x11 xdotool imagemagick x11-apps
              x11-utils man-db groff-base binutils util-linux)
   packages+=(librsvg2-bin lintian appstream desktop-file-utils libxml2-utils mandoc)
-  # The X clipboard and real window managers with a panel, for the end-to-end tests.
-  packages+=(xclip openbox xfwm4 tint2)
+  # The X clipboard and real window managers with a panel, for the end-to-end tests; xfwm4 reads
+  # its settings over a session bus, which the test starts with dbus-daemon.
+  packages+=(xclip openbox xfwm4 tint2 dbus-daemon)
 fi
 if [[ "${1:-}" == "--measure" ]]; then
   packages+=(libxtst-dev xscreensaver-data)

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Under openbox and under xfwm4, each with a tint2 panel at the bottom that is kept above other
+# windows: the saver covers the panel, draws its readout and has the focus, so that a key ends it
+# with 0; the dialog is decorated, offers no maximise, and opens in the middle of a screen that
+# its template's place would leave it partly off. Nothing the session started outlives it.
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+for tool in openbox xfwm4 tint2 dbus-daemon xprop; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
+done
+PANEL=FF0000
+WIDTH=640 HEIGHT=480  # the dialog's template place, 212 149 at 385 x 334, reaches below 480
+PANEL_AREA="${WIDTH}x30+0+$((HEIGHT - 30))"
+cat >"$WORK/tint2rc" <<TINT2
+panel_items = T
+panel_size = 100% 30
+panel_position = bottom center horizontal
+panel_layer = top
+rounded = 0
+border_width = 0
+background_color = #$PANEL 100
+panel_background_id = 1
+taskbar_background_id = 1
+task_background_id = 1
+task_active_background_id = 1
+task_text = 0
+task_icon = 0
+TINT2
+export NO_AT_BRIDGE=1 XDG_CACHE_HOME="$WORK/cache"
+
+session_left() { grep -lsxz "KELVO_SESSION_MARK=$WORK" /proc/[0-9]*/environ | cut -d/ -f3; }
+nothing_left() { [[ -z "$(session_left)" ]]; }
+manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
+panel_pixels() { screenshot "$WORK/shot.png" && colour_count "$WORK/shot.png" "$PANEL_AREA" "$PANEL"; }
+panel_shown() { (($(panel_pixels) > 0)); }
+panel_covered() { (($(panel_pixels) == 0)) && readout_shown; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n1; }
+focused() {
+  local active
+  active=$(active_window)
+  [[ -n "$active" ]] && ((active == $1 && $(xdotool getwindowfocus) == $1))
+}
+# frame_extents WINDOW: "LEFT RIGHT TOP BOTTOM" of its decoration, once the manager set them.
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,; }
+decorated() { local left right top bottom; read -r left right top bottom <<<"$(frame_extents "$1")"; ((top > 0)); }
+
+# session_tool LOG COMMAND...: a tool of the session in the background, marked as the session's.
+session_tool() {
+  local log=$1
+  shift
+  KELVO_SESSION_MARK=$WORK "$@" >"$WORK/$log" 2>&1 &
+  HELPER_PIDS=($! "${HELPER_PIDS[@]}")  # ended before what it started on, the bus last
+}
+
+# start_session MANAGER: an X server with that window manager and the panel, both ready.
+start_session() {
+  start_xvfb "${WIDTH}x${HEIGHT}"
+  case $1 in
+    openbox) session_tool manager.log openbox --sm-disable ;;
+    xfwm4)
+      # xfwm4 reads its settings from xfconf, over a session bus of the test's own.
+      export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
+      session_tool bus.log dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
+      wait_until "no session bus" test -S "$WORK/bus"
+      session_tool manager.log xfwm4 --compositor=off --sm-client-disable
+      ;;
+  esac
+  wait_until "$1 did not start" manager_runs
+  session_tool tint2.log tint2 -c "$WORK/tint2rc"
+  wait_until "no panel" panel_shown
+}
+
+stop_session() {
+  local pid
+  for pid in "${HELPER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  HELPER_PIDS=()
+  unset DBUS_SESSION_BUS_ADDRESS
+  stop_xvfb
+  # The services the bus started end with it.
+  wait_until "left behind: $(session_left | xargs -r ps -o pid=,args= -p)" nothing_left
+}
+
+for manager in openbox xfwm4; do
+  start_session "$manager"
+  start_kelvo
+  window=$(wait_window "$SAVER_WINDOW") || fail "$manager: no saver window: $(cat "$WORK/stderr")"
+  wait_until "$manager: the saver is not focused (active $(active_window), focus $(xdotool getwindowfocus))" \
+    focused "$window"
+  wait_until "$manager: the panel shows over the saver ($(panel_pixels) pixels) or no readout" panel_covered
+  cp "$WORK/shot.png" "$WORK/$manager-saver.png"
+  xdotool key a
+  wait_exit
+  [[ "$EXIT_CODE" == 0 ]] || fail "$manager: the saver's exit code is $EXIT_CODE"
+
+  start_kelvo /c
+  window=$(wait_window "Kelvo Setting") || fail "$manager: no dialog: $(cat "$WORK/stderr")"
+  wait_until "$manager: the dialog has no frame" decorated "$window"
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  [[ "$actions" == *_NET_WM_ACTION_CLOSE* && "$actions" != *MAXIMIZE* ]] ||
+    fail "$manager: the dialog's actions: $actions"
+  read -r x y width height <<<"$(geometry "$window")"
+  read -r left right top bottom <<<"$(frame_extents "$window")"
+  [[ "$((x - left)) $((y - top))" == "$(((WIDTH - width) / 2)) $(((HEIGHT - height) / 2))" ]] ||
+    fail "$manager: the dialog's frame is at $((x - left)) $((y - top)) for a dialog of $width x $height"
+  screenshot "$WORK/$manager-dialog.png"
+  xdotool key Escape
+  wait_exit
+  [[ "$EXIT_CODE" == 1 ]] || fail "$manager: the dialog's exit code is $EXIT_CODE"
+  stop_session
+done
+echo "window managers: under openbox and xfwm4 the saver covered the panel with the focus; the dialog was decorated, with no maximise, in the middle"
