@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh --windows [--test]   what the Windows build needs (and Wine for its tests)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libxcb1-dev libxcb-shm0-dev libfontconfig-dev
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libxinerama-dev libxcb1-dev libxcb-shm0-dev libfontconfig-dev
           fonts-dejavu-core)
 [[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file)
 if [[ "${1:-}" == "--windows" ]]; then

@@ -9,6 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xinerama.h>
 
 #include "platform/display/sdl/x_window.h"
 
@@ -16,8 +17,7 @@ namespace kelvo::display::sdl {
 
 namespace {
 
-constexpr const char* kFullScreenStates[] = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR",
-                                             "_NET_WM_STATE_SKIP_PAGER"};
+constexpr const char* kOutsideTaskbars[] = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
 constexpr long kAddState = 1;
 constexpr long kFromApplication = 1;  // a request's source: the window's own program
 
@@ -63,29 +63,57 @@ Time ServerTime(const XWindow& window, Atom property) {
   return event.xproperty.time;
 }
 
-// The time the window was last given as the user's, 0 when none was.
-long UserTime(const XWindow& window) {
+// The 32-bit items of a window's property of the given type; nothing when it has none.
+std::optional<std::vector<long>> Items(const XWindow& window, unsigned long of, Atom property, Atom kind) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  long time = 0;
-  if (XGetWindowProperty(window.connection, window.id, Named(window, "_NET_WM_USER_TIME"), 0, 1, False,
-                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-      type == XA_CARDINAL && format == 32 && count == 1)
-    time = *reinterpret_cast<long*>(data);
+  std::optional<std::vector<long>> items;
+  if (XGetWindowProperty(window.connection, of, property, 0, 1024, False, kind, &type, &format, &count,
+                         &after, &data) == Success &&
+      type == kind && format == 32) {
+    const auto* first = reinterpret_cast<const long*>(data);
+    items.emplace(first, first + count);
+  }
   if (data) XFree(data);
-  return time;
+  return items;
 }
 
-// Asks for the full-screen state to span the monitors at the screen's four edges, by their
-// numbers in the X server's order, which SDL keeps.
+// The time the window was last given as the user's, 0 when none was.
+long UserTime(const XWindow& window) {
+  const auto time = Items(window, window.id, Named(window, "_NET_WM_USER_TIME"), XA_CARDINAL);
+  return time && time->size() == 1 ? time->front() : 0;
+}
+
+// The monitors, numbered as window managers number them; none where the server does not say.
+std::vector<SDL_Rect> Monitors(const XWindow& window) {
+  std::vector<SDL_Rect> monitors;
+  int count = 0;
+  XineramaScreenInfo* heads =
+      XineramaIsActive(window.connection) ? XineramaQueryScreens(window.connection, &count) : nullptr;
+  for (int i = 0; i < count; ++i)
+    monitors.push_back({heads[i].x_org, heads[i].y_org, heads[i].width, heads[i].height});
+  if (heads) XFree(heads);
+  return monitors;
+}
+
+// A full-screen window covers one monitor unless the manager spans it over several on request;
+// without a manager (no list of what one supports) the window's own size covers the screen.
+bool FullScreenCoversAll(const XWindow& window) {
+  if (Monitors(window).size() < 2) return true;
+  const auto supported = Items(window, DefaultRootWindow(window.connection), Named(window, "_NET_SUPPORTED"),
+                               XA_ATOM);
+  return !supported || std::find(supported->begin(), supported->end(),
+                                 static_cast<long>(Named(window, "_NET_WM_FULLSCREEN_MONITORS"))) !=
+                           supported->end();
+}
+
+// Asks for the full-screen state to span the monitors at the screen's four edges.
 void AskEveryMonitor(const XWindow& window) {
-  const int count = SDL_GetNumVideoDisplays();
-  if (count < 2) return;
-  std::vector<SDL_Rect> monitors(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) SDL_GetDisplayBounds(i, &monitors[static_cast<std::size_t>(i)]);
+  const std::vector<SDL_Rect> monitors = Monitors(window);
+  if (monitors.size() < 2) return;
   const auto furthest = [&](auto further) {
     return std::distance(monitors.begin(), std::min_element(monitors.begin(), monitors.end(), further));
   };
@@ -110,12 +138,14 @@ void NameClass(SDL_Window* window) {
 void AskFullScreen(SDL_Window* window) {
   const std::optional<XWindow> x = XWindowOf(window);
   if (!x) return;
-  constexpr int kCount = static_cast<int>(std::size(kFullScreenStates));
-  Atom states[kCount];
-  XInternAtoms(x->connection, const_cast<char**>(kFullScreenStates), kCount, False, states);
+  std::vector<Atom> states(std::size(kOutsideTaskbars));
+  XInternAtoms(x->connection, const_cast<char**>(kOutsideTaskbars), static_cast<int>(states.size()), False,
+               states.data());
+  // Where the state would shrink it to one monitor, the window keeps its own size over all.
+  if (FullScreenCoversAll(*x)) states.insert(states.begin(), Named(*x, "_NET_WM_STATE_FULLSCREEN"));
   // Set on the window before it is mapped, the initial state needs no message to the manager.
   XChangeProperty(x->connection, x->id, Named(*x, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(states), kCount);
+                  reinterpret_cast<unsigned char*>(states.data()), static_cast<int>(states.size()));
   // The start is the user's last action: a manager that keeps new windows from taking the focus
   // from one the user went to later compares the two.
   const Atom userTime = Named(*x, "_NET_WM_USER_TIME");

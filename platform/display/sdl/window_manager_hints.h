@@ -8,13 +8,14 @@ namespace kelvo::display::sdl {
 // The X class "kelvo" / "Kelvo", which the desktop entries name.
 void NameClass(SDL_Window* window);
 
-// Before the map: asks for the full-screen state, outside taskbars and pagers, with the time of
-// the start as the user's last action. Without a window manager nothing reads it, and the
-// window's own size covers the screen.
+// Before the map: asks to stay outside taskbars and pagers and for the full-screen state, unless
+// a window manager would shrink that to one monitor of several, with the time of the start as
+// the user's last action. Without a window manager nothing reads it, and the window's own size
+// covers the screen.
 void AskFullScreen(SDL_Window* window);
 
 // After the map: asks for the focus, which a window manager may not give at map time to a window
-// outside its taskbar, and for the full-screen state over every monitor when there are several.
+// outside its taskbar, and for the full-screen state to span every monitor when there are several.
 void AskFocus(SDL_Window* window);
 
 // Once focused: asks to be above every other window, a panel's too. A window manager may put a
