@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Under openbox and under xfwm4, each with a tint2 panel at the bottom that is kept above other
-# windows: the saver covers the panel, draws its readout and has the focus, so that a key ends it
-# with 0; the dialog is decorated, offers no maximise, and opens in the middle of a screen that
-# its template's place would leave it partly off. Nothing the session started outlives it.
+# windows: the saver covers the panel and the desktop, on one monitor and on two, draws its
+# readout and has the focus, so that a key ends it with 0; the dialog is decorated, offers no
+# maximise, and opens in the middle of a screen that its template's place would leave it partly
+# off. Nothing the session started outlives it.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
-for tool in openbox xfwm4 tint2 dbus-daemon xprop; do
+for tool in openbox xfwm4 tint2 dbus-daemon xprop xsetroot; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
 done
 PANEL=FF0000
-WIDTH=640 HEIGHT=480  # the dialog's template place, 212 149 at 385 x 334, reaches below 480
-PANEL_AREA="${WIDTH}x30+0+$((HEIGHT - 30))"
+DESKTOP=3366AA
 cat >"$WORK/tint2rc" <<TINT2
 panel_items = T
 panel_size = 100% 30
 panel_position = bottom center horizontal
 panel_layer = top
+panel_monitor = all
 rounded = 0
 border_width = 0
 background_color = #$PANEL 100
@@ -30,9 +31,10 @@ export NO_AT_BRIDGE=1 XDG_CACHE_HOME="$WORK/cache"
 session_left() { grep -lsxz "KELVO_SESSION_MARK=$WORK" /proc/[0-9]*/environ | cut -d/ -f3; }
 nothing_left() { [[ -z "$(session_left)" ]]; }
 manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-panel_pixels() { screenshot "$WORK/shot.png" && colour_count "$WORK/shot.png" "$PANEL_AREA" "$PANEL"; }
-panel_shown() { (($(panel_pixels) > 0)); }
-panel_covered() { (($(panel_pixels) == 0)) && readout_shown; }
+# pixels COLOUR: how many the screen shows.
+pixels() { screenshot "$WORK/shot.png" && colour_count "$WORK/shot.png" "$AREA" "$1"; }
+panel_shown() { (($(pixels "$PANEL") > 0)); }
+covered() { (($(pixels "$PANEL") == 0 && $(pixels "$DESKTOP") == 0)) && readout_shown; }
 active_window() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n1; }
 focused() {
   local active
@@ -51,10 +53,15 @@ session_tool() {
   HELPER_PIDS=($! "${HELPER_PIDS[@]}")  # ended before what it started on, the bus last
 }
 
-# start_session MANAGER: an X server with that window manager and the panel, both ready.
+# start_session MANAGER WIDTHxHEIGHT [XEPHYR_ARG...]: an X server of that size, Xvfb, or Xephyr
+# with the arguments, with that window manager and the panel, both ready.
 start_session() {
-  start_xvfb "${WIDTH}x${HEIGHT}"
-  case $1 in
+  local manager=$1 size=$2
+  shift 2
+  if (($# == 0)); then start_xvfb "$size"; else start_xephyr "$size" "$@"; fi
+  AREA="$(xdpyinfo | awk '/dimensions:/ { print $2 }')+0+0"
+  xsetroot -solid "#$DESKTOP"
+  case $manager in
     openbox) session_tool manager.log openbox --sm-disable ;;
     xfwm4)
       # xfwm4 reads its settings from xfconf, over a session bus of the test's own.
@@ -64,7 +71,7 @@ start_session() {
       session_tool manager.log xfwm4 --compositor=off --sm-client-disable
       ;;
   esac
-  wait_until "$1 did not start" manager_runs
+  wait_until "$manager did not start" manager_runs
   session_tool tint2.log tint2 -c "$WORK/tint2rc"
   wait_until "no panel" panel_shown
 }
@@ -74,22 +81,29 @@ stop_session() {
   for pid in "${HELPER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   HELPER_PIDS=()
   unset DBUS_SESSION_BUS_ADDRESS
-  stop_xvfb
+  if [[ -n "$XEPHYR_PID" ]]; then stop_xephyr; else stop_xvfb; fi
   # The services the bus started end with it.
   wait_until "left behind: $(session_left | xargs -r ps -o pid=,args= -p)" nothing_left
 }
 
-for manager in openbox xfwm4; do
-  start_session "$manager"
+# saver_runs_on MANAGER WHERE: the saver covers panel and desktop with the focus; a key ends it.
+saver_runs_on() {
   start_kelvo
-  window=$(wait_window "$SAVER_WINDOW") || fail "$manager: no saver window: $(cat "$WORK/stderr")"
-  wait_until "$manager: the saver is not focused (active $(active_window), focus $(xdotool getwindowfocus))" \
+  window=$(wait_window "$SAVER_WINDOW") || fail "$1, $2: no saver window: $(cat "$WORK/stderr")"
+  wait_until "$1, $2: the saver is not focused (active $(active_window), focus $(xdotool getwindowfocus))" \
     focused "$window"
-  wait_until "$manager: the panel shows over the saver ($(panel_pixels) pixels) or no readout" panel_covered
-  cp "$WORK/shot.png" "$WORK/$manager-saver.png"
+  wait_until "$1, $2: $(pixels "$PANEL") panel and $(pixels "$DESKTOP") desktop pixels show, or no readout" covered
+  cp "$WORK/shot.png" "$WORK/$1-saver-${2// /-}.png"
   xdotool key a
   wait_exit
-  [[ "$EXIT_CODE" == 0 ]] || fail "$manager: the saver's exit code is $EXIT_CODE"
+  [[ "$EXIT_CODE" == 0 ]] || fail "$1, $2: the saver's exit code is $EXIT_CODE"
+}
+
+# The dialog's template place, 212 149 at 385 x 334, reaches below 480.
+WIDTH=640 HEIGHT=480
+for manager in openbox xfwm4; do
+  start_session "$manager" "${WIDTH}x${HEIGHT}"
+  saver_runs_on "$manager" "one monitor"
 
   start_kelvo /c
   window=$(wait_window "Kelvo Setting") || fail "$manager: no dialog: $(cat "$WORK/stderr")"
@@ -106,5 +120,9 @@ for manager in openbox xfwm4; do
   wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "$manager: the dialog's exit code is $EXIT_CODE"
   stop_session
+
+  start_session "$manager" 2600x800 -screen 1280x720 -screen 1280x720 +xinerama
+  saver_runs_on "$manager" "two monitors"
+  stop_session
 done
-echo "window managers: under openbox and xfwm4 the saver covered the panel with the focus; the dialog was decorated, with no maximise, in the middle"
+echo "window managers: under openbox and xfwm4 the saver covered panel and desktop on one and two monitors, with the focus; the dialog was decorated, with no maximise, in the middle"
