@@ -1,5 +1,5 @@
 // Block transfers, clipped on both sides, in memmove order when source and destination share
-// their pixels. A copy from a bitmap into other pixels skips the chunks black on both sides and
+// their pixels. A copy from a bitmap into other pixels skips what is black on both sides and
 // writes only the pixels that differ, so that only they count as touched.
 #include <cstring>
 #include <functional>
@@ -63,54 +63,55 @@ void CombineRows(const Rows& r, Op op) {
   }
 }
 
+// Whether kBlock pixels from a and b are alike, in a form that vectorises.
+constexpr std::size_t kBlock = 8;
+bool SameBlock(const std::uint32_t* a, const std::uint32_t* b) {
+  std::uint64_t x[kBlock / 2];
+  std::uint64_t y[kBlock / 2];
+  std::memcpy(x, a, sizeof x);
+  std::memcpy(y, b, sizeof y);
+  std::uint64_t differ = 0;
+  for (std::size_t i = 0; i < kBlock / 2; ++i) differ |= x[i] ^ y[i];
+  return differ == 0;
+}
+
 // Offsets [first, last) of the pixels in which two rows of n differ; first == last when none.
 std::pair<std::size_t, std::size_t> Differences(const std::uint32_t* a, const std::uint32_t* b,
                                                 std::size_t n) {
-  constexpr std::size_t kBlock = 8;
-  const auto same = [&](std::size_t at) {  // kBlock pixels from `at`, in a form that vectorises
-    std::uint32_t differ = 0;
-    for (std::size_t i = 0; i < kBlock; ++i) differ |= a[at + i] ^ b[at + i];
-    return differ == 0;
-  };
   std::size_t first = 0;
-  while (first + kBlock <= n && same(first)) first += kBlock;
+  while (first + kBlock <= n && SameBlock(a + first, b + first)) first += kBlock;
   while (first < n && a[first] == b[first]) ++first;
   std::size_t last = n;
-  while (last >= first + kBlock && same(last - kBlock)) last -= kBlock;
+  while (last >= first + kBlock && SameBlock(a + last - kBlock, b + last - kBlock)) last -= kBlock;
   while (last > first && a[last - 1] == b[last - 1]) --last;
   return {first, last};
 }
 
-// SRCCOPY from a bitmap, whose ink map is known, into other pixels.
+// SRCCOPY from a bitmap, whose ink map is known, into other pixels: per row, only the pixels
+// between the two sides' spans are compared, and those that differ copied.
 void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
                  std::int64_t shiftY) {
-  const std::int64_t chunkShift = shiftX >= 0 ? shiftX / gdi::InkMap::kChunk
-                                              : -((gdi::InkMap::kChunk - 1 - shiftX) / gdi::InkMap::kChunk);
-  const bool straddles = shiftX != chunkShift * gdi::InkMap::kChunk;
   for (std::int64_t y = area.top; y < area.bottom; ++y) {
-    const std::int64_t sy = y + shiftY;
-    // The destination's chunks over which the source may hold ink.
-    const auto sourceInk = [&](std::int64_t c) {
-      const std::uint64_t bits = s.ink->Chunks(sy, c + chunkShift);
-      return straddles ? bits | s.ink->Chunks(sy, c + chunkShift + 1) : bits;
-    };
-    const auto eitherInk = [&](std::int64_t c) {
-      return sourceInk(c) | (d.ink ? d.ink->Chunks(y, c) : ~std::uint64_t{0});
-    };
-    gdi::InkMap::ForEachRun(area.left, area.right, eitherInk, [&](std::int64_t from, std::int64_t to) {
-      std::uint32_t* out = d.PixelAt(from, y);
-      const std::uint32_t* in = s.PixelAt(from + shiftX, sy);
-      const auto [first, last] = Differences(out, in, static_cast<std::size_t>(to - from));
-      if (first == last) return;
-      std::memcpy(out + first, in + first, (last - first) * sizeof *out);
-      d.touched = Bounding(d.touched, {from + static_cast<std::int64_t>(first), y,
-                                       from + static_cast<std::int64_t>(last), y + 1});
-    });
+    const gdi::InkMap::Span in = s.ink->Row(y + shiftY);
+    const Area sourceInk = Intersect({in.left - shiftX, y, in.right - shiftX, y + 1}, area);
+    Area span = sourceInk;
+    if (!d.ink) {
+      span = {area.left, y, area.right, y + 1};
+    } else if (const gdi::InkMap::Span out = d.ink->Row(y); !out.Empty()) {
+      span = Bounding(span, Intersect({out.left, y, out.right, y + 1}, area));
+    }
+    if (span.Empty()) continue;
+    std::uint32_t* to = d.PixelAt(span.left, y);
+    const std::uint32_t* from = s.PixelAt(span.left + shiftX, y + shiftY);
+    const auto [first, last] = Differences(to, from, static_cast<std::size_t>(span.right - span.left));
+    if (first != last) {
+      std::memcpy(to + first, from + first, (last - first) * sizeof *to);
+      d.touched = Bounding(d.touched, {span.left + static_cast<std::int64_t>(first), y,
+                                       span.left + static_cast<std::int64_t>(last), y + 1});
+    }
     if (!d.ink) continue;
     d.ink->Unmark({area.left, y, area.right, y + 1});
-    gdi::InkMap::ForEachRun(area.left, area.right, sourceInk, [&](std::int64_t from, std::int64_t to) {
-      d.ink->Mark({from, y, to, y + 1});
-    });
+    d.ink->Mark(sourceInk);
   }
 }
 

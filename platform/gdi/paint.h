@@ -1,5 +1,5 @@
 // Writing ink into a context's target, clipped to its clip and recorded as touched. An ink that
-// leaves black pixels black writes only the chunks that may hold ink.
+// leaves black pixels black writes only where the row may hold ink.
 #pragma once
 
 #include "platform/gdi/gdi_state.h"
@@ -17,11 +17,13 @@ inline void PaintRow(DeviceContext& dc, std::int64_t y, std::int64_t x0, std::in
     dc.Touch({x0, y, x1, y + 1});
     return;
   }
-  const auto marked = [&](std::int64_t chunk) { return dc.ink->Chunks(y, chunk); };
-  gdi::InkMap::ForEachRun(x0, x1, marked, [&](std::int64_t from, std::int64_t to) {
+  const gdi::InkMap::Span span = dc.ink->Row(y);
+  const std::int64_t from = std::max<std::int64_t>(x0, span.left);
+  const std::int64_t to = std::min<std::int64_t>(x1, span.right);
+  if (from < to) {
     ApplyInk(dc.PixelAt(from, y), static_cast<std::size_t>(to - from), ink);
     dc.touched = Bounding(dc.touched, {from, y, to, y + 1});
-  });
+  }
   if (ink.whereSet == 0) dc.ink->Unmark({x0, y, x1, y + 1});
 }
 

@@ -15,7 +15,7 @@ class InkMapTest : public GdiTest {};
 
 // Two buffers drawn on alike, one as bitmaps that keep an ink map, one as plain surfaces.
 struct Twins {
-  static constexpr int kWidth = 600;  // more than one word of chunks per row, and a cut chunk
+  static constexpr int kWidth = 600;
   static constexpr int kHeight = 11;
 
   Twins() : plainA(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
@@ -99,7 +99,7 @@ TEST_F(InkMapTest, BlackOverKnownBlackIsNoWork) {
   SetPixel(s.dc, 3, 2, RGB(1, 2, 3));
   kelvo::gdi::TakeTouchedArea(s.dc);
   FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{0, 2, 8, 3}));  // the pixel's chunk only
+  EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{3, 2, 4, 3}));  // the pixel only
   EXPECT_EQ(s.At(3, 2), 0u);
   EXPECT_EQ(s.At(30, 5), kMarker);
   EXPECT_TRUE(s.map.MarkedBox().Empty());
