@@ -1,5 +1,6 @@
 // The saver's whole frame (AnimateFrame on a headless screen, defaults 3, 40, 5, at 12:34:56),
-// with a warm cache and with a cold one, and with its present, counting the pixels presented;
+// with a warm cache and with a cold one, and with its present, counting the pixels presented,
+// also for a still clock (MoveSpeed 0, RotateSpeed 0), whose frames within a second change nothing;
 // against the floor: the least memory work of such a frame, written as plain loops (erase the
 // previous frame's dots, draw the new ones, copy the box that changed). The frame's counters
 // show what a run left behind.
@@ -20,6 +21,7 @@
 #include "platform/display/headless/headless_display.h"
 #include "platform/gdi/test_hooks.h"
 #include "platform/win/system.h"
+#include "settings/settings_store.h"
 #include "shell/dot_time_app.h"
 #include "timedisplay/dot_grid.h"
 #include "timedisplay/dot_time_window.h"
@@ -29,15 +31,15 @@
 
 namespace {
 
-// A profile folder with no CONTROL.INI, so that the window reads its defaults; removed at exit.
-class EmptyProfile {
+// A profile folder of the benchmarks' own, for the settings they write; removed at exit.
+class BenchProfile {
  public:
-  EmptyProfile() {
+  BenchProfile() {
     std::string path = (std::filesystem::temp_directory_path() / "kelvo-bench-XXXXXX").string();
     if (mkdtemp(path.data())) folder_ = path;
     setenv("XDG_CONFIG_HOME", folder_.empty() ? "/nonexistent" : folder_.c_str(), 1);
   }
-  ~EmptyProfile() {
+  ~BenchProfile() {
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
@@ -46,7 +48,7 @@ class EmptyProfile {
   std::string folder_;
 };
 
-void UseEmptyProfile() { static EmptyProfile profile; }
+void UseBenchProfile() { static BenchProfile profile; }
 
 int LiveObjects() {
   const kelvo::gdi::test::LiveCounts live = kelvo::gdi::test::Live();
@@ -72,12 +74,17 @@ void TimeEach(benchmark::State& state, bool cold, Work work) {
   }
 }
 
+// MoveSpeed, Angle and RotateSpeed as the profile holds them.
+constexpr dottime::TSettingTexts kDefaultSettings{"3", "40", "5"};
+constexpr dottime::TSettingTexts kStillClock{"0", "40", "0"};
+
 // The saver as the program runs it, on a headless screen of the benchmark's size.
 class SaverOnScreen {
  public:
-  explicit SaverOnScreen(const benchmark::State& state)
+  explicit SaverOnScreen(const benchmark::State& state, const dottime::TSettingTexts& settings = kDefaultSettings)
       : screen_(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) {
-    UseEmptyProfile();
+    UseBenchProfile();
+    dottime::WriteSettingsTexts(settings);
     kelvo::crt::test::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
     kelvo::win::StartSystem(screen_);
     app_ = std::make_unique<TDotTimeApp>(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "",
@@ -122,7 +129,7 @@ void BM_AnimateFrame(benchmark::State& state) {
 
 // The frame and its present: the pixels presented per frame, and the process's resident memory.
 void BM_AnimateFrameAndPresent(benchmark::State& state) {
-  SaverOnScreen saver(state);
+  SaverOnScreen saver(state, state.range(2) ? kStillClock : kDefaultSettings);
   const std::int64_t presentedBefore = saver.Screen().PresentedPixels();
   TimeEach(state, false, [&] {
     saver.Window().AnimateFrame();
@@ -198,7 +205,8 @@ BENCHMARK(BM_AnimateFrame)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManua
 BENCHMARK(BM_AnimateFrame)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
 BENCHMARK(BM_FrameFloor)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManualTime();
 BENCHMARK(BM_FrameFloor)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
-BENCHMARK(BM_AnimateFrameAndPresent)->Args({1920, 1080, 0})->Args({3840, 2160, 0})->UseManualTime();
+// Arguments: width, height, still clock.
+BENCHMARK(BM_AnimateFrameAndPresent)->Args({1920, 1080, 0})->Args({3840, 2160, 0})->Args({1920, 1080, 1})->UseManualTime();
 // Long enough to show any growth of memory or of drawing objects.
 BENCHMARK(BM_AnimateFrame)->Name("BM_AnimateFrame100k")->Args({1920, 1080, 0})->Iterations(100000)->UseManualTime();
 

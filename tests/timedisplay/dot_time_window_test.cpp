@@ -94,6 +94,27 @@ TEST_F(TimeDisplay, PresentsOnlyTheBandAndLeavesNoTrail) {
   }
 }
 
+// A still clock draws the same pixels until the second changes: those frames present nothing,
+// and the next second presents only the dots that changed, inside the band.
+TEST_F(TimeDisplay, AStillClockPresentsOnlyANewSecond) {
+  Store("0", "40", "0");
+  Start();
+  Frame();
+  screen.ForgetPresented();
+  Frames(3);
+  EXPECT_TRUE(screen.Presented().empty());
+
+  kelvo::crt::test::FixClock(kTwelveThirtyFourFiftySix + 1, 12, 34, 57);
+  Frame();
+  ASSERT_EQ(screen.Presented().size(), 1u);
+  EXPECT_EQ(WrongShow(LatestBand()), "");
+  const kelvo::display::Box shown = screen.Presented()[0];
+  EXPECT_LT(shown.width * shown.height, LatestBand().width * LatestBand().height / 4);
+  screen.ForgetPresented();
+  Frames(3);
+  EXPECT_TRUE(screen.Presented().empty());
+}
+
 TEST_F(TimeDisplay, DrawsGreyDotsAndYellowDiscsInTheBand) {
   Start();
   Frames(3);
