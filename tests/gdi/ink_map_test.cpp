@@ -13,13 +13,16 @@ constexpr std::uint32_t kMarker = 0x123456;  // a pixel the ink map is told noth
 
 class InkMapTest : public GdiTest {};
 
-// Two buffers drawn on alike, one as bitmaps that keep an ink map, one as plain surfaces.
+// Two buffers drawn on alike, one as bitmaps that keep an ink map, one as plain surfaces; each
+// side copies into a plain surface of its own too, a window's context without a record.
 struct Twins {
   static constexpr int kWidth = 600;
   static constexpr int kHeight = 11;
 
   Twins() : plainA(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
-            plainB(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0) {
+            plainB(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
+            shownMapped(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, kMarker),
+            shownPlain(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, kMarker) {
     for (HDC* dc : {&mappedA, &mappedB}) {
       *dc = CreateCompatibleDC(nullptr);
       SelectObject(*dc, CreateCompatibleBitmap(*dc, kWidth, kHeight));
@@ -28,12 +31,12 @@ struct Twins {
 
   template <class Draw>
   void Both(Draw draw) {
-    draw(mappedA, mappedB);
-    draw(plainA.dc, plainB.dc);
+    draw(mappedA, mappedB, shownMapped.dc);
+    draw(plainA.dc, plainB.dc, shownPlain.dc);
   }
 
   // The first pixel in which the two kinds differ, as "x, y"; empty when none.
-  std::string Difference(HDC mapped, Surface& plain) {
+  std::string Difference(HDC mapped, const Surface& plain) {
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x)
         if (GetPixel(mapped, x, y) != GetPixel(plain.dc, x, y))
@@ -45,6 +48,8 @@ struct Twins {
   HDC mappedB = nullptr;
   Surface plainA;
   Surface plainB;
+  Surface shownMapped;
+  Surface shownPlain;
 };
 
 TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) {
@@ -58,9 +63,9 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
   for (int step = 0; step < 3000; ++step) {
     const int x = any(-20, Twins::kWidth), y = any(-3, Twins::kHeight);
     const int w = any(0, 300), h = any(0, Twins::kHeight);
-    const int kind = any(0, 6);
+    const int kind = any(0, 7);
     const int sx = any(-20, Twins::kWidth), sy = any(-3, 3), near = any(0, 40);
-    twins.Both([&](HDC a, HDC b) {
+    twins.Both([&](HDC a, HDC b, HDC shown) {
       const RECT box{x, y, x + w, y + h};
       switch (kind) {
         case 0: FillRect(a, &box, black); break;
@@ -69,11 +74,13 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
         case 3: BitBlt(a, x, y, w, h, b, sx, sy, SRCCOPY); break;
         case 4: BitBlt(a, x, y, w, h, a, near, sy, SRCPAINT); break;
         case 5: BitBlt(a, x, y, w, h, nullptr, 0, 0, BLACKNESS); break;
+        case 6: BitBlt(shown, x, y, w, h, a, sx, sy, SRCCOPY); break;
         default: BitBlt(b, x, y, w, h, a, sx, sy, SRCCOPY);
       }
     });
     ASSERT_EQ(twins.Difference(twins.mappedA, twins.plainA), "") << "step " << step;
     ASSERT_EQ(twins.Difference(twins.mappedB, twins.plainB), "") << "step " << step;
+    ASSERT_EQ(twins.Difference(twins.shownMapped.dc, twins.shownPlain), "") << "step " << step;
   }
   DeleteObject(yellow);
 }
