@@ -78,6 +78,7 @@ bool SameBlock(const std::uint32_t* a, const std::uint32_t* b) {
 // Offsets [first, last) of the pixels in which two rows of n differ; first == last when none.
 std::pair<std::size_t, std::size_t> Differences(const std::uint32_t* a, const std::uint32_t* b,
                                                 std::size_t n) {
+  if (std::memcmp(a, b, n * sizeof *a) == 0) return {n, n};  // the library's widest compare
   std::size_t first = 0;
   while (first + kBlock <= n && SameBlock(a + first, b + first)) first += kBlock;
   while (first < n && a[first] == b[first]) ++first;
