@@ -102,6 +102,9 @@ struct OpenRequest {
   // Whether the program covers the screen (the saver): its surface may then be a window handed
   // over by a screen-saver daemon, and a screen larger than any window can show nothing.
   bool coversScreen = true;
+  // Whether the program's windows take typed text (the settings dialog): the saver ends at the
+  // first key, and composes no characters.
+  bool takesText = false;
 };
 
 // Said once on stderr when the connection to the screen is lost, by whoever sees it first.

@@ -262,6 +262,9 @@ std::unique_ptr<Display> OpenSdlDisplay(const OpenRequest& request, std::string&
   sdl::FindSessionBusWithoutLaunching();
   // A write to a dead X server ends the process as the connection's loss, not by the signal.
   std::signal(SIGPIPE, SIG_IGN);
+  // Xlib reads the locale's whole compose table as SDL opens its input method, a good part of
+  // the start; a program that takes no typed text composes nothing.
+  if (!request.takesText) setenv("XCOMPOSEFILE", "/dev/null", 1);
   // The backend speaks to X; SDL_VIDEODRIVER still picks another where a user insists.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Signals keep their usual meaning: SDL's would only queue a quit that nothing obeys.
