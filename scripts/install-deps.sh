@@ -3,7 +3,7 @@
 #   scripts/install-deps.sh          what building and running the saver needs
 #   scripts/install-deps.sh --package   that, and what building the Debian package needs
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
-#   scripts/install-deps.sh --measure  that, and what scripts/measure-frame-cost.sh needs
+#   scripts/install-deps.sh --measure  that, and what scripts/measure-saver.sh needs
 #   scripts/install-deps.sh --windows [--test]   what the Windows build needs (and Wine for its tests)
 set -euo pipefail
 

@@ -4,14 +4,17 @@
 # from /proc/PID/schedstat over a fixed window; start to the first dots on the screen and a key to the end of
 # the process, both measured by an X client of this script's own (saver_probe); resident memory
 # (VmRSS, VmHWM). Kelvo runs at its defaults, still (MoveSpeed 0, RotateSpeed 0) and at
-# MoveSpeed 50. Each case runs RUNS times, the cases alternated; min / median / max are printed.
-#   scripts/measure-frame-cost.sh path/to/kelvo [runs] [seconds per run]
+# MoveSpeed 50; a second kelvo (another build, to compare with) runs the same cases beside it.
+# Each case runs RUNS times, the cases alternated; min / median / max are printed.
+#   scripts/measure-saver.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/install-deps.sh" --measure
 source "$here/lib/x_session.sh"
 runs=${2:-5}
 seconds=${3:-3}
+other=${4:-}
+[[ -z "$other" || -x "$other" ]] || fail "$other is not a program"
 POPSQUARES=/usr/libexec/xscreensaver/popsquares
 [[ -x "$POPSQUARES" ]] || fail "$POPSQUARES is missing (package xscreensaver-data)"
 
@@ -31,19 +34,26 @@ summary() {
     awk '{a[NR]=$1} END{if (a[1] < 0) {print "-"; exit} printf "%s / %s / %s", a[1], a[int((NR+1)/2)], a[NR]}'
 }
 
-cases=("kelvo defaults:3 40 5:key" "kelvo still:0 40 0:key" "kelvo MoveSpeed 50:50 40 5:key"
-       "popsquares::nokey")
+# Each case: name:program:settings:key or nokey.
+cases=()
+for program in "$KELVO" $other; do
+  label=kelvo
+  [[ "$program" == "$other" ]] && label="other kelvo"
+  cases+=("$label defaults:$program:3 40 5:key" "$label still:$program:0 40 0:key"
+          "$label MoveSpeed 50:$program:50 40 5:key")
+done
+cases+=("popsquares:$POPSQUARES::nokey")
 for size in 640x480 1920x1080 3840x2160; do
   start_xvfb "$size"
   for _ in $(seq "$runs"); do
     for i in "${!cases[@]}"; do
-      IFS=: read -r name values key <<<"${cases[$i]}"
-      if [[ -n "$values" ]]; then
+      IFS=: read -r name program values key <<<"${cases[$i]}"
+      command=("$program")
+      if [[ "$program" == "$POPSQUARES" ]]; then
+        command+=(-root)
+      else
         # shellcheck disable=SC2086
         settings $values
-        command=("$KELVO")
-      else
-        command=("$POPSQUARES" -root)
       fi
       "$probe" "$seconds" "$XVFB_PID" "$key" -- "${command[@]}" >>"$WORK/$size.$i" ||
         fail "$name at $size: the probe failed"
@@ -52,7 +62,7 @@ for size in 640x480 1920x1080 3840x2160; do
   stop_xvfb
   echo "== $size, $runs runs of $seconds s each: min / median / max"
   for i in "${!cases[@]}"; do
-    IFS=: read -r name _ _ <<<"${cases[$i]}"
+    IFS=: read -r name _ _ _ <<<"${cases[$i]}"
     f="$WORK/$size.$i"
     echo "$name: CPU $(summary "$f" 2) ms/s; first dots $(summary "$f" 1) ms;" \
          "key to end $(summary "$f" 5) ms; VmRSS $(summary "$f" 3) kB; VmHWM $(summary "$f" 4) kB"
