@@ -1,5 +1,6 @@
 # The Debian package (scripts/package.sh builds it): what the install rules put in place, with
-# Depends from the shared libraries the program links and the font it prefers.
+# Depends from the shared libraries the program links, the font libraries it loads when it first
+# writes text (platform/display/sdl/font_libraries.cpp) and the font it prefers.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "${KELVO_MAINTAINER}")
 set(CPACK_PACKAGE_VENDOR "The Kelvo developers")
@@ -8,7 +9,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-ttf-2.0-0, libfontconfig1, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "turning, tilted dot-matrix clock screen saver
 Kelvo is a screen saver from the days of 16-bit Windows, rebuilt for the
 Linux desktop: the current time as a dot-matrix readout HH:MM:SS of yellow

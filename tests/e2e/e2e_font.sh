@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The system font comes from fontconfig: the dialog takes its size from DejaVu Sans, from any
 # other font when fontconfig offers only that, and with no font at all the dialog ends with 2
-# after one line while the saver still draws its readout.
+# after one line while the saver still draws its readout. The font libraries are loaded by the
+# dialog, which writes text, and never by the saver.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 start_xvfb 1024x768
+
+font_libraries_loaded() { grep -q '/libSDL2_ttf-2\.0\.so' "/proc/$KELVO_PID/maps"; }
 
 # font_config NAME FONT-FILE...: a fontconfig configuration that knows just these files.
 font_config() {
@@ -21,6 +24,7 @@ dialog_size() {  # the dialog's width and height; Escape closes it with exit cod
   local dialog
   dialog=$(wait_window "Kelvo Setting") || fail "no dialog under FONTCONFIG_FILE=${FONTCONFIG_FILE:-}"
   read -r _ _ w h <<<"$(geometry "$dialog")"
+  font_libraries_loaded || fail "the dialog shows without the font libraries loaded"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key Escape
   wait_exit
@@ -51,6 +55,7 @@ xdotool search --name '^Kelvo Setting$' >/dev/null 2>&1 && fail "a dialog withou
 start_kelvo
 wait_window ScreenSaver.OWLSample >/dev/null || fail "no saver without a font"
 wait_readout
+font_libraries_loaded && fail "the saver loaded the font libraries"
 xdotool key a
 wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "the saver without a font ended with $EXIT_CODE"

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
+#include "platform/display/sdl/font_libraries.h"
 #include "platform/display/sdl/latin1.h"
 
 namespace kelvo::display::sdl {
@@ -34,42 +32,44 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned alpha) {
 }
 
 // The file of the font that fontconfig picks for the families, or "" when it knows no font.
-std::string FindFontFile() {
-  FcConfig* config = FcInitLoadConfigAndFonts();
+std::string FindFontFile(const FontLibraries& f) {
+  FcConfig* config = f.FcInitLoadConfigAndFonts();
   if (!config) return {};
   std::string file;
-  FcPattern* wanted = FcPatternCreate();
+  FcPattern* wanted = f.FcPatternCreate();
   for (const char* family : kFontFamilies)
-    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddBool(wanted, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config, wanted, FcMatchPattern);
-  FcDefaultSubstitute(wanted);
+    f.FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  f.FcPatternAddBool(wanted, FC_SCALABLE, FcTrue);
+  f.FcConfigSubstitute(config, wanted, FcMatchPattern);
+  f.FcDefaultSubstitute(wanted);
   FcResult result = FcResultNoMatch;
-  if (FcPattern* found = FcFontMatch(config, wanted, &result)) {
+  if (FcPattern* found = f.FcFontMatch(config, wanted, &result)) {
     FcChar8* path = nullptr;
-    if (FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch && path)
+    if (f.FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch && path)
       file = reinterpret_cast<const char*>(path);
-    FcPatternDestroy(found);
+    f.FcPatternDestroy(found);
   }
-  FcPatternDestroy(wanted);
-  FcConfigDestroy(config);
+  f.FcPatternDestroy(wanted);
+  f.FcConfigDestroy(config);
   return file;
 }
 
 }  // namespace
 
 SystemFont::~SystemFont() {
-  if (font_) TTF_CloseFont(font_);
-  if (ttfStarted_) TTF_Quit();
+  if (font_) libraries_->TTF_CloseFont(font_);
+  if (ttfStarted_) libraries_->TTF_Quit();
 }
 
 TTF_Font* SystemFont::Font() {
   if (tried_) return font_;
   tried_ = true;
-  const std::string file = FindFontFile();
+  libraries_ = LoadFontLibraries();
+  if (!libraries_) return nullptr;
+  const std::string file = FindFontFile(*libraries_);
   if (file.empty()) return nullptr;
-  ttfStarted_ = TTF_Init() == 0;
-  if (ttfStarted_) font_ = TTF_OpenFont(file.c_str(), kFontPixels);
+  ttfStarted_ = libraries_->TTF_Init() == 0;
+  if (ttfStarted_) font_ = libraries_->TTF_OpenFont(file.c_str(), kFontPixels);
   return font_;
 }
 
@@ -81,7 +81,7 @@ FontMetrics SystemFont::Metrics() {
   if (!font) return *(metrics_ = kMissingFontMetrics);
   const int sampleWidth = TextWidth(kAverageSample);
   const int letters = static_cast<int>(kAverageSample.size());
-  metrics_ = FontMetrics{TTF_FontLineSkip(font), TTF_FontAscent(font),
+  metrics_ = FontMetrics{libraries_->TTF_FontLineSkip(font), libraries_->TTF_FontAscent(font),
                          (sampleWidth + letters / 2) / letters};
   return *metrics_;
 }
@@ -91,7 +91,9 @@ int SystemFont::TextWidth(std::string_view text) {
   if (!font) return static_cast<int>(text.size()) * kMissingFontMetrics.averageWidth;
   int width = 0;
   int height = 0;
-  if (text.empty() || TTF_SizeUTF8(font, Latin1ToUtf8(text).c_str(), &width, &height) != 0) return 0;
+  if (text.empty() ||
+      libraries_->TTF_SizeUTF8(font, Latin1ToUtf8(text).c_str(), &width, &height) != 0)
+    return 0;
   return width;
 }
 
@@ -100,7 +102,8 @@ void SystemFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
   TTF_Font* font = Font();
   if (!font || text.empty() || !target.pixels) return;
   SDL_Surface* coverage =
-      TTF_RenderUTF8_Blended(font, Latin1ToUtf8(text).c_str(), SDL_Color{255, 255, 255, 255});
+      libraries_->TTF_RenderUTF8_Blended(font, Latin1ToUtf8(text).c_str(),
+                                         SDL_Color{255, 255, 255, 255});
   if (!coverage) return;
   const int left = std::max({clip.x, 0, x});
   const int top = std::max({clip.y, 0, y});

@@ -1,5 +1,6 @@
 // The system font: the sans-serif that fontconfig finds, DejaVu Sans first, through SDL_ttf,
-// opened on first use so that a program that never writes text never pays for it.
+// its libraries loaded and the font opened on first use, so that a program that never writes
+// text never pays for it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,10 @@
 #include "platform/display/display.h"
 
 typedef struct _TTF_Font TTF_Font;
+
+namespace kelvo::display::sdl {
+struct FontLibraries;
+}
 
 namespace kelvo::display::sdl {
 
@@ -31,6 +36,7 @@ class SystemFont {
   // Null when the font cannot be had; the metrics then fall back to a plain estimate.
   TTF_Font* Font();
 
+  const FontLibraries* libraries_ = nullptr;  // once tried, and found
   bool tried_ = false;
   bool ttfStarted_ = false;
   TTF_Font* font_ = nullptr;

@@ -1,0 +1,46 @@
+#include "platform/display/sdl/font_libraries.h"
+
+#include <dlfcn.h>
+
+namespace kelvo::display::sdl {
+
+namespace {
+
+constexpr const char* kTtfLibrary = "libSDL2_ttf-2.0.so.0";
+constexpr const char* kFontconfigLibrary = "libfontconfig.so.1";
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& to) {
+  to = reinterpret_cast<Function>(dlsym(library, name));
+  return to != nullptr;
+}
+
+bool Load(FontLibraries& f) {
+  void* ttf = dlopen(kTtfLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* fc = dlopen(kFontconfigLibrary, RTLD_NOW | RTLD_LOCAL);
+  return ttf && fc && Bind(ttf, "TTF_Init", f.TTF_Init) && Bind(ttf, "TTF_Quit", f.TTF_Quit) &&
+         Bind(ttf, "TTF_OpenFont", f.TTF_OpenFont) && Bind(ttf, "TTF_CloseFont", f.TTF_CloseFont) &&
+         Bind(ttf, "TTF_FontLineSkip", f.TTF_FontLineSkip) &&
+         Bind(ttf, "TTF_FontAscent", f.TTF_FontAscent) && Bind(ttf, "TTF_SizeUTF8", f.TTF_SizeUTF8) &&
+         Bind(ttf, "TTF_RenderUTF8_Blended", f.TTF_RenderUTF8_Blended) &&
+         Bind(fc, "FcInitLoadConfigAndFonts", f.FcInitLoadConfigAndFonts) &&
+         Bind(fc, "FcConfigDestroy", f.FcConfigDestroy) &&
+         Bind(fc, "FcPatternCreate", f.FcPatternCreate) &&
+         Bind(fc, "FcPatternDestroy", f.FcPatternDestroy) &&
+         Bind(fc, "FcPatternAddString", f.FcPatternAddString) &&
+         Bind(fc, "FcPatternAddBool", f.FcPatternAddBool) &&
+         Bind(fc, "FcPatternGetString", f.FcPatternGetString) &&
+         Bind(fc, "FcConfigSubstitute", f.FcConfigSubstitute) &&
+         Bind(fc, "FcDefaultSubstitute", f.FcDefaultSubstitute) &&
+         Bind(fc, "FcFontMatch", f.FcFontMatch);
+}
+
+}  // namespace
+
+const FontLibraries* LoadFontLibraries() {
+  static FontLibraries functions{};
+  static const bool loaded = Load(functions);
+  return loaded ? &functions : nullptr;
+}
+
+}  // namespace kelvo::display::sdl
