@@ -28,32 +28,24 @@ const char* VisualClassName(int visualClass) {
   }
 }
 
-std::string XScreenShortcoming(bool coversScreen) {
-  ::Display* connection = XOpenDisplay(nullptr);
-  if (!connection) return {};
-  const int screen = DefaultScreen(connection);
-  const int width = DisplayWidth(connection, screen);
-  const int height = DisplayHeight(connection, screen);
-  const int depth = DefaultDepth(connection, screen);
-  const int visualClass = DefaultVisual(connection, screen)->c_class;
-  XCloseDisplay(connection);
-  if (depth < kFewestColourBits || (visualClass != TrueColor && visualClass != DirectColor))
-    return "the screen has " + std::to_string(depth) + "-bit colour (" + VisualClassName(visualClass) +
+std::string XScreenShortcoming(bool coversScreen, const XScreen& x) {
+  if (x.depth < kFewestColourBits || (x.visualClass != TrueColor && x.visualClass != DirectColor))
+    return "the screen has " + std::to_string(x.depth) + "-bit colour (" + VisualClassName(x.visualClass) +
            "); Kelvo draws in true colour of " + std::to_string(kFewestColourBits) + " bits or more";
-  if (coversScreen && (width > kLargestWindow || height > kLargestWindow))
-    return "the screen is " + std::to_string(width) + " x " + std::to_string(height) +
+  if (coversScreen && (x.box.width > kLargestWindow || x.box.height > kLargestWindow))
+    return "the screen is " + std::to_string(x.box.width) + " x " + std::to_string(x.box.height) +
            " pixels; a window can be at most " + std::to_string(kLargestWindow) + " wide and high";
   return {};
 }
 
 }  // namespace
 
-std::string WhyTheScreenShowsNothing(bool coversScreen) {
+std::string WhyTheScreenShowsNothing(bool coversScreen, const std::optional<XScreen>& x) {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver ? driver : "";
   for (std::string_view nowhere : kDriversThatShowNothing)
     if (name == nowhere) return "SDL's video driver \"" + std::string(name) + "\" shows nothing";
-  return name == "x11" ? XScreenShortcoming(coversScreen) : std::string{};
+  return name == "x11" && x ? XScreenShortcoming(coversScreen, *x) : std::string{};
 }
 
 }  // namespace kelvo::display::sdl

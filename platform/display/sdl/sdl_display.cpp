@@ -287,14 +287,15 @@ std::unique_ptr<Display> OpenSdlDisplay(const OpenRequest& request, std::string&
   }
   std::unique_ptr<SurfaceWindow> handedOver;
   if (request.coversScreen) handedOver = HandedOverWindow(error);
-  if (error.empty()) error = sdl::WhyTheScreenShowsNothing(request.coversScreen && !handedOver);
+  const std::optional<sdl::XScreen> x = sdl::ReadXScreen();
+  if (error.empty()) error = sdl::WhyTheScreenShowsNothing(request.coversScreen && !handedOver, x);
   if (!error.empty()) {
     handedOver.reset();
     SDL_Quit();
     return nullptr;
   }
   // Every monitor: the whole X screen, or the window handed over.
-  Box screen = sdl::XScreenBox().value_or(Box{0, 0, mode.w, mode.h});
+  Box screen = x ? x->box : Box{0, 0, mode.w, mode.h};
   if (handedOver) SDL_GetWindowSize(handedOver->Window(), &screen.width, &screen.height);
   const int hertz = mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshHertz;
   return std::make_unique<SdlDisplay>(screen, hertz, std::move(handedOver));

@@ -4,13 +4,14 @@
 
 namespace kelvo::display::sdl {
 
-std::optional<Box> XScreenBox() {
+std::optional<XScreen> ReadXScreen() {
   ::Display* connection = XOpenDisplay(nullptr);
   if (!connection) return std::nullopt;
   const int screen = DefaultScreen(connection);
-  const Box box{0, 0, DisplayWidth(connection, screen), DisplayHeight(connection, screen)};
+  const XScreen facts{{0, 0, DisplayWidth(connection, screen), DisplayHeight(connection, screen)},
+                      DefaultDepth(connection, screen), DefaultVisual(connection, screen)->c_class};
   XCloseDisplay(connection);
-  return box;
+  return facts;
 }
 
 }  // namespace kelvo::display::sdl

@@ -1,4 +1,5 @@
-// The whole X screen, every monitor of it, as one box.
+// The default X screen as the program needs it before SDL has a window: its whole box, every
+// monitor of it, and its colours.
 #pragma once
 
 #include <optional>
@@ -7,8 +8,13 @@
 
 namespace kelvo::display::sdl {
 
-// The default screen's size, asked on a connection of its own before SDL has a window; nothing
-// when no X server answers.
-std::optional<Box> XScreenBox();
+struct XScreen {
+  Box box;
+  int depth = 0;
+  int visualClass = 0;  // of the default visual
+};
+
+// Asked on one connection of its own; nothing when no X server answers.
+std::optional<XScreen> ReadXScreen();
 
 }  // namespace kelvo::display::sdl
