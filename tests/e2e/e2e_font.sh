@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The system font comes from fontconfig: the dialog takes its size from DejaVu Sans, from any
 # other font when fontconfig offers only that, and with no font at all the dialog ends with 2
-# after one line while the saver still draws its readout. The font libraries are loaded by the
-# dialog, which writes text, and never by the saver.
+# after one line while the saver still draws its readout; a font library that cannot be loaded is
+# named first. The font libraries are loaded by the dialog, which writes text, and never by the
+# saver.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 start_xvfb 1024x768
 
@@ -42,6 +43,18 @@ only_dejavu=$(export FONTCONFIG_FILE; FONTCONFIG_FILE=$(font_config only-dejavu 
 [[ "$usual" == "$only_dejavu" ]] || fail "the dialog is $usual, but $only_dejavu with DejaVu Sans alone"
 other=$(export FONTCONFIG_FILE; FONTCONFIG_FILE=$(font_config only-condensed "$condensed"); dialog_size)
 [[ "$other" != "$usual" ]] || fail "with DejaVu Sans Condensed alone the dialog keeps DejaVu Sans's size $usual"
+
+# A font library that cannot be loaded is named before the dialog's own line, in a mount
+# namespace of the program's own where the library's file reads as empty.
+ttf=$(ldconfig -p | awk '/libSDL2_ttf-2\.0\.so\.0 / { print $NF; exit }')
+[[ -n "$ttf" ]] || fail "ldconfig knows no libSDL2_ttf-2.0.so.0"
+unshare -m sh -c 'mount --bind /dev/null "$1" && exec "$2" /c' sh "$ttf" "$KELVO" >"$WORK/stdout" 2>"$WORK/stderr" &
+KELVO_PID=$!
+wait_exit
+[[ "$EXIT_CODE" == 2 ]] || fail "the dialog without its font library ended with $EXIT_CODE"
+[[ "$(head -n1 "$WORK/stderr")" == "kelvo: "*libSDL2_ttf-2.0.so.0:* &&
+  "$(tail -n +2 "$WORK/stderr")" == "kelvo: cannot show the dialog: fontconfig finds no sans-serif font" ]] ||
+  fail "the dialog without its font library said: $(cat "$WORK/stderr")"
 
 export FONTCONFIG_FILE
 FONTCONFIG_FILE=$(font_config none)

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+
 namespace kelvo::display::sdl {
 
 namespace {
@@ -9,15 +11,28 @@ namespace {
 constexpr const char* kTtfLibrary = "libSDL2_ttf-2.0.so.0";
 constexpr const char* kFontconfigLibrary = "libfontconfig.so.1";
 
+// What the loader says went wrong, as the program's own line: without it a missing library
+// would look like a machine with no font.
+bool Said() {
+  if (const char* why = dlerror()) std::fprintf(stderr, "kelvo: %s\n", why);
+  return false;
+}
+
 template <typename Function>
 bool Bind(void* library, const char* name, Function& to) {
   to = reinterpret_cast<Function>(dlsym(library, name));
-  return to != nullptr;
+  return to != nullptr || Said();
+}
+
+void* Open(const char* library) {
+  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+  if (!handle) Said();
+  return handle;
 }
 
 bool Load(FontLibraries& f) {
-  void* ttf = dlopen(kTtfLibrary, RTLD_NOW | RTLD_LOCAL);
-  void* fc = dlopen(kFontconfigLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* ttf = Open(kTtfLibrary);
+  void* fc = ttf ? Open(kFontconfigLibrary) : nullptr;
   return ttf && fc && Bind(ttf, "TTF_Init", f.TTF_Init) && Bind(ttf, "TTF_Quit", f.TTF_Quit) &&
          Bind(ttf, "TTF_OpenFont", f.TTF_OpenFont) && Bind(ttf, "TTF_CloseFont", f.TTF_CloseFont) &&
          Bind(ttf, "TTF_FontLineSkip", f.TTF_FontLineSkip) &&
