@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
 # The time display in a real X server at 640 x 480 and 1920 x 1080: a black screen with grey
 # dots and yellow discs in the middle band, a readout that moves between two screenshots, nothing
-# but black outside the band, and exit code 0 on a key. At 1920 x 1080 it also prints the
-# processor time that the saver and the X server take per second. KELVO_E2E_SHOTS, when set, is
-# a folder that keeps the screenshots.
+# but black outside the band, and exit code 0 on a key (scripts/measure-saver.sh measures what
+# it costs). KELVO_E2E_SHOTS, when set, is a folder that keeps the screenshots.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 
 # drawn_box FILE: "WIDTHxHEIGHT+X+Y" of what is not black.
 drawn_box() { convert "$1" -bordercolor black -border 1 -trim -format '%wx%h+%[fx:page.x-1]+%[fx:page.y-1]' info:; }
-
-# cpu_ticks PID: user plus system time in clock ticks.
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 
 check_size() {  # WIDTH HEIGHT
   local width=$1 height=$2 shots="$WORK/shots-$1x$2"
@@ -48,15 +44,6 @@ check_size() {  # WIDTH HEIGHT
   first=$(drawn_box "$shots/first.png")
   second=$(drawn_box "$shots/second.png")
   [[ "$first" != "$second" ]] || fail "$width x $height: the readout did not move ($first)"
-
-  if ((width == 1920)); then
-    local ticks=$(getconf CLK_TCK) seconds=10 before after
-    before=$(($(cpu_ticks "$KELVO_PID") + $(cpu_ticks "$XVFB_PID")))
-    sleep "$seconds"
-    after=$(($(cpu_ticks "$KELVO_PID") + $(cpu_ticks "$XVFB_PID")))
-    echo "$width x $height: kelvo and Xvfb used $(awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" \
-      'BEGIN { printf "%.3f", d / t / s }') CPU-seconds per second"
-  fi
 
   xdotool key a
   wait_exit
