@@ -28,19 +28,8 @@ std::string ConfigFolder() {
 }  // namespace
 
 ProfileLocation LocateProfile(const char* fileName) {
-  ProfileLocation where;
-  if (!IsPlainFileName(fileName)) {
-    where.failure = "not a plain file name";
-    return where;
-  }
-  const std::string config = ConfigFolder();
-  if (config.empty()) {
-    where.failure = "no configuration folder (neither XDG_CONFIG_HOME nor HOME is an absolute path)";
-    return where;
-  }
-  where.folder = config + "/" + std::string(kAppFolder);
-  where.path = where.folder + "/" + fileName;
-  return where;
+  return LocateUnder(ConfigFolder(), kAppFolder, '/', fileName,
+                     "no configuration folder (neither XDG_CONFIG_HOME nor HOME is an absolute path)");
 }
 
 std::string MakeFolder(const std::string& folder) {

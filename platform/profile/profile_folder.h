@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace kelvo::profile {
 
@@ -20,6 +21,22 @@ inline bool IsPlainFileName(const char* name) {
 
 // Refuses every name that is not plain.
 ProfileLocation LocateProfile(const char* fileName);
+
+// The file in the application's folder under `base`, joined with the system's separator; with no
+// base (empty) the failure is `noBase`. Each system's LocateProfile says what its base is.
+inline ProfileLocation LocateUnder(const std::string& base, std::string_view appFolder, char separator,
+                                   const char* fileName, const char* noBase) {
+  ProfileLocation where;
+  if (!IsPlainFileName(fileName))
+    where.failure = "not a plain file name";
+  else if (base.empty())
+    where.failure = noBase;
+  else {
+    where.folder = base + separator + std::string(appFolder);
+    where.path = where.folder + separator + fileName;
+  }
+  return where;
+}
 
 // Creates the folder and any missing parent; returns why it failed, or an empty string.
 std::string MakeFolder(const std::string& folder);

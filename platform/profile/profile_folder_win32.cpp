@@ -24,19 +24,9 @@ bool IsAbsolute(const char* path) {
 }  // namespace
 
 ProfileLocation LocateProfile(const char* fileName) {
-  ProfileLocation where;
-  if (!IsPlainFileName(fileName)) {
-    where.failure = "not a plain file name";
-    return where;
-  }
   const char* appData = std::getenv("APPDATA");
-  if (!IsAbsolute(appData)) {
-    where.failure = "no application data folder (APPDATA is not a full path)";
-    return where;
-  }
-  where.folder = std::string(appData) + "\\" + std::string(kAppFolder);
-  where.path = where.folder + "\\" + fileName;
-  return where;
+  return LocateUnder(IsAbsolute(appData) ? appData : "", kAppFolder, '\\', fileName,
+                     "no application data folder (APPDATA is not a full path)");
 }
 
 std::string MakeFolder(const std::string& folder) {
