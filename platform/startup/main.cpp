@@ -1,5 +1,5 @@
-// The program's start: answer --help and --version, listen for termination signals, open the
-// display backend that KELVO_DISPLAY names (sdl when it names none), start the window system on
+// The program's start: answer --help and --version, fix the time zone's file, listen for
+// termination signals, open the display backend that KELVO_DISPLAY names (sdl when it names none), start the window system on
 // it, load the module and hand the command line to WinMain.
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,17 @@
 #include "platform/win/system.h"
 #include "platform/win/windows.h"
 
+namespace {
+
+// With TZ unset the C library looks at /etc/localtime again at every localtime, which the saver
+// calls each frame; naming that same file has it read once.
+void ReadTimeZoneOnce() {
+  constexpr int kKeepTz = 0;
+  setenv("TZ", ":/etc/localtime", kKeepTz);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (kelvo::startup::AnswerInformationRequest(argc, argv)) return 0;
   // The command line as the system hands it over: the arguments after the program's name.
@@ -20,6 +31,7 @@ int main(int argc, char** argv) {
     commandLine += argv[i];
   }
   const kelvo::startup::ModeNeeds needs = kelvo::startup::NeedsOf(commandLine);
+  ReadTimeZoneOnce();
 
   // First made and last gone: a signal during start or end is still a request.
   kelvo::win::TerminationSignals signals(needs.stopExitCode);

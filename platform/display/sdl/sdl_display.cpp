@@ -119,7 +119,7 @@ class SdlDisplay final : public Display {
       if (const std::optional<Box> screen = x11_.NewScreenSize())
         for (auto& [id, w] : surfaces_) w->FollowScreen(*screen);
       SDL_Event e;
-      if (!SDL_PollEvent(&e)) return false;
+      if (!NextSdlEvent(e)) return false;
       if (e.type == SDL_SYSWMEVENT) {
         x11_.Note(*e.syswm.msg);
         continue;
@@ -141,16 +141,20 @@ class SdlDisplay final : public Display {
   }
 
   // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
-  // itself through a second connection, whose breaking Xlib answers with exit.
+  // itself through a second connection, whose breaking Xlib answers with exit. What SDL or Xlib
+  // already read lies in their queues, where the wait would not see it.
   void WaitEvent(int milliseconds) override {
     // Waiting, the program has presented all it had: a window with nothing to show shows black.
     for (auto& [id, w] : surfaces_) w->Show();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (x11_.Attached()) {
+      x11_.AwaitInput(milliseconds, wakeDescriptor_);
+      return;
+    }
     if (Readable(wakeDescriptor_)) return;
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    if (x11_.Attached())
-      x11_.AwaitInput(milliseconds, wakeDescriptor_);
-    else if (milliseconds < 0 || milliseconds > kSdlWaitMilliseconds)
+    if (milliseconds < 0 || milliseconds > kSdlWaitMilliseconds)
       SDL_WaitEventTimeout(nullptr, kSdlWaitMilliseconds);
     else
       SDL_WaitEventTimeout(nullptr, milliseconds);
@@ -206,6 +210,17 @@ class SdlDisplay final : public Display {
   }
 
  private:
+  // SDL reads the X connection dry on each pump: one pump serves a round of polls, which ends
+  // when its events are taken.
+  bool NextSdlEvent(SDL_Event& e) {
+    if (!pumped_) SDL_PumpEvents();
+    pumped_ = true;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+      if (e.type != SDL_POLLSENTINEL) return true;
+    pumped_ = false;
+    return false;
+  }
+
   SurfaceWindow* Find(SurfaceId id) {
     auto it = surfaces_.find(id);
     return it == surfaces_.end() ? nullptr : it->second.get();
@@ -231,6 +246,7 @@ class SdlDisplay final : public Display {
   bool cursorVisible_ = true;
   int wakeDescriptor_ = -1;
   bool foreignGoneReported_ = false;
+  bool pumped_ = false;
 };
 
 std::string NoScreenError() {

@@ -79,7 +79,7 @@ void X11Link::Attach(SDL_Window* window) {
 }
 
 void X11Link::AwaitInput(int milliseconds, int wake) const {
-  if (!connection_) return;
+  if (!connection_ || XEventsQueued(connection_, QueuedAlready) > 0) return;
   // poll passes over a negative descriptor.
   pollfd watched[] = {{ConnectionNumber(connection_), POLLIN, 0}, {wake, POLLIN, 0}};
   poll(watched, 2, milliseconds);

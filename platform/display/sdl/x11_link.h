@@ -32,7 +32,8 @@ class X11Link {
   void Attach(SDL_Window* window);
   bool Attached() const { return connection_ != nullptr; }
   // Waits until the server has sent something, `wake` (a descriptor, -1 for none) has become
-  // readable or `milliseconds` have passed (-1: no limit).
+  // readable or `milliseconds` have passed (-1: no limit); not at all while Xlib holds events it
+  // has read.
   void AwaitInput(int milliseconds, int wake) const;
   void Bell();
 
