@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What the saver costs as a user meets it, beside popsquares in the same X server (Xvfb), at
 # 640x480, 1920x1080 and 3840x2160: CPU milliseconds per second of the saver plus the X server,
-# from /proc/PID/schedstat over a fixed window; start to the first dots on the screen and a key to the end of
-# the process, both measured by an X client of this script's own (saver_probe); resident memory
-# (VmRSS, VmHWM). Kelvo runs at its defaults, still (MoveSpeed 0, RotateSpeed 0) and at
-# MoveSpeed 50; a second kelvo (another build, to compare with) runs the same cases beside it.
-# Each case runs RUNS times, the cases alternated; min / median / max are printed.
+# and of the saver itself, from /proc/PID/schedstat over a fixed window; start to the first
+# dots on the screen and a key to the end of the process, both measured by an X client of this
+# script's own (saver_probe); resident memory (VmRSS, VmHWM). Kelvo runs at its defaults, still
+# (MoveSpeed 0, RotateSpeed 0) and at MoveSpeed 50; a second kelvo (another build, to compare
+# with) runs the same cases beside it. Each case runs RUNS times, the cases alternated; min /
+# median / max are printed.
 #   scripts/measure-saver.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,7 +65,7 @@ for size in 640x480 1920x1080 3840x2160; do
   for i in "${!cases[@]}"; do
     IFS=: read -r name _ _ _ <<<"${cases[$i]}"
     f="$WORK/$size.$i"
-    echo "$name: CPU $(summary "$f" 2) ms/s; first dots $(summary "$f" 1) ms;" \
+    echo "$name: CPU $(summary "$f" 2) ms/s (itself $(summary "$f" 6)); first dots $(summary "$f" 1) ms;" \
          "key to end $(summary "$f" 5) ms; VmRSS $(summary "$f" 3) kB; VmHWM $(summary "$f" 4) kB"
   done
 done

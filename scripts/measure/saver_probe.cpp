@@ -4,7 +4,8 @@
 // (from /proc/PID/schedstat), its resident memory, and, for a saver that ends on a key, from an
 // XTest key press to the end of its process.
 //   saver_probe SECONDS XSERVER_PID key|nokey -- COMMAND ARG...
-// prints: first_dots_ms cpu_ms_per_s rss_kB hwm_kB key_to_end_ms (-1 where not measured)
+// prints: first_dots_ms cpu_ms_per_s rss_kB hwm_kB key_to_end_ms saver_cpu_ms_per_s (-1 where not
+// measured)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -102,10 +103,13 @@ int main(int argc, char** argv) {
   }
 
   usleep(500000);  // past the start
-  const double cpuBefore = CpuMs(saver) + CpuMs(server);
+  const double saverBefore = CpuMs(saver);
+  const double serverBefore = CpuMs(server);
   const double windowStart = NowMs();
   usleep(static_cast<useconds_t>(seconds * 1e6));
-  const double cpuPerSecond = (CpuMs(saver) + CpuMs(server) - cpuBefore) / ((NowMs() - windowStart) / 1e3);
+  const double saverMs = CpuMs(saver) - saverBefore;
+  const double windowSeconds = (NowMs() - windowStart) / 1e3;
+  const double cpuPerSecond = (saverMs + CpuMs(server) - serverBefore) / windowSeconds;
   const long rss = StatusKb(saver, "VmRSS:");
   const long hwm = StatusKb(saver, "VmHWM:");
 
@@ -126,6 +130,7 @@ int main(int argc, char** argv) {
   kill(saver, SIGTERM);
   waitpid(saver, nullptr, 0);
   XCloseDisplay(x);
-  std::printf("%.1f %.2f %ld %ld %.2f\n", firstDots, cpuPerSecond, rss, hwm, keyToEnd);
+  std::printf("%.1f %.2f %ld %ld %.2f %.2f\n", firstDots, cpuPerSecond, rss, hwm, keyToEnd,
+              saverMs / windowSeconds);
   return 0;
 }
