@@ -5,8 +5,9 @@
 # dots on the screen and a key to the end of the process, both measured by an X client of this
 # script's own (saver_probe); resident memory (VmRSS, VmHWM). Kelvo runs at its defaults, still
 # (MoveSpeed 0, RotateSpeed 0) and at MoveSpeed 50; a second kelvo (another build, to compare
-# with) runs the same cases beside it. Each case runs RUNS times, the cases alternated; min /
-# median / max are printed.
+# with) runs the same cases beside it. A client that only draws a pixel at each refresh
+# (refresh_floor) shows what any 60 Hz client costs on this machine. Each case runs RUNS times,
+# the cases alternated; min / median / max are printed.
 #   scripts/measure-saver.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,6 +22,8 @@ POPSQUARES=/usr/libexec/xscreensaver/popsquares
 
 probe="$WORK/saver_probe"
 g++ -O2 -o "$probe" "$here/measure/saver_probe.cpp" -lX11 -lXtst || fail "cannot build saver_probe"
+floor="$WORK/refresh_floor"
+g++ -O2 -o "$floor" "$here/measure/refresh_floor.cpp" -lX11 || fail "cannot build refresh_floor"
 
 # settings MOVE ANGLE ROTATE: the saver's CONTROL.INI.
 settings() {
@@ -43,19 +46,16 @@ for program in "$KELVO" $other; do
   cases+=("$label defaults:$program:3 40 5:key" "$label still:$program:0 40 0:key"
           "$label MoveSpeed 50:$program:50 40 5:key")
 done
-cases+=("popsquares:$POPSQUARES::nokey")
+cases+=("popsquares:$POPSQUARES::nokey" "refresh floor:$floor::nokey")
 for size in 640x480 1920x1080 3840x2160; do
   start_xvfb "$size"
   for _ in $(seq "$runs"); do
     for i in "${!cases[@]}"; do
       IFS=: read -r name program values key <<<"${cases[$i]}"
       command=("$program")
-      if [[ "$program" == "$POPSQUARES" ]]; then
-        command+=(-root)
-      else
-        # shellcheck disable=SC2086
-        settings $values
-      fi
+      [[ "$program" == "$POPSQUARES" ]] && command+=(-root)
+      # shellcheck disable=SC2086
+      [[ -n "$values" ]] && settings $values
       "$probe" "$seconds" "$XVFB_PID" "$key" -- "${command[@]}" >>"$WORK/$size.$i" ||
         fail "$name at $size: the probe failed"
     done
