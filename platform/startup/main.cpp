@@ -1,6 +1,6 @@
 // The program's start: answer --help and --version, fix the time zone's file, listen for
-// termination signals, open the display backend that KELVO_DISPLAY names (sdl when it names none), start the window system on
-// it, load the module and hand the command line to WinMain.
+// termination signals, open the display backend that KELVO_DISPLAY names (sdl when it names
+// none), start the window system on it, load the module and hand the command line to WinMain.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
