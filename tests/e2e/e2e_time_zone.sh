@@ -5,14 +5,15 @@ source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 command -v strace >/dev/null || fail "strace is missing: scripts/install-deps.sh --test installs it"
 
 # zone_files CASE ENV...: runs the saver for some frames under strace with ENV, ends it with a
-# key; prints how many calls named /etc/localtime.
+# key; ZONE_CALLS is how many calls named /etc/localtime. A leak check cannot stop a traced
+# process's threads, so a sanitized build checks none here.
 zone_files() {
   local name=$1 trace="$WORK/trace-$1"
   shift
   start_xvfb 640x480
   xdotool mousemove 10 10
-  env "$@" --default-signal=INT strace -f -qq -e trace=%file -o "$trace" "$KELVO" \
-    >"$WORK/stdout" 2>"$WORK/stderr" &
+  env --default-signal=INT "$@" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -e trace=%file -o "$trace" "$KELVO" >"$WORK/stdout" 2>"$WORK/stderr" &
   KELVO_PID=$!
   wait_window "$SAVER_WINDOW" >/dev/null || fail "$name: no saver window"
   wait_readout
@@ -21,12 +22,12 @@ zone_files() {
   wait_exit
   [[ "$EXIT_CODE" == 0 ]] || fail "$name: exit code $EXIT_CODE after a key"
   stop_xvfb
-  grep -c '"/etc/localtime"' "$trace" || true
+  ZONE_CALLS=$(grep -c '"/etc/localtime"' "$trace" || true)
 }
 
-calls=$(zone_files unset -u TZ)
+zone_files unset -u TZ
 # Opened once to be read; each frame would stat it again.
-((calls >= 1 && calls <= 2)) || fail "TZ unset: /etc/localtime named $calls times"
-calls=$(zone_files set TZ=XYZ-3)
-((calls == 0)) || fail "TZ set: /etc/localtime named $calls times, the user's zone overridden"
+((ZONE_CALLS >= 1 && ZONE_CALLS <= 2)) || fail "TZ unset: /etc/localtime named $ZONE_CALLS times"
+zone_files set TZ=XYZ-3
+((ZONE_CALLS == 0)) || fail "TZ set: /etc/localtime named $ZONE_CALLS times, the user's zone overridden"
 echo "time zone: all cases passed"
