@@ -6,10 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
-
-werror=OFF
-[[ "${CI:-}" == "true" ]] && werror=ON
-jobs=$(nproc)
+source scripts/lib/builds.sh
 
 passed=0
 # run_tests DIR [environment...]: the headless tests in parallel, then the end-to-end tests, which
@@ -17,19 +14,13 @@ passed=0
 run_tests() {
   local dir=$1
   shift
-  env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE e2e | tee "$dir/ctest.log"
+  env "$@" ctest --test-dir "$dir" --output-on-failure -j "$JOBS" -LE e2e | tee "$dir/ctest.log"
   env "$@" ctest --test-dir "$dir" --output-on-failure -j 2 -L e2e | tee -a "$dir/ctest.log"
   passed=$((passed + $(grep -c ' Passed ' "$dir/ctest.log")))
 }
 
-build() {  # build DIR [cmake options...]
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja -DKELVO_WERROR=$werror "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-}
-
-build build-release -DCMAKE_BUILD_TYPE=Release
+configure_release
+cmake --build build-release -j "$JOBS"
 run_tests build-release
 
 # The Windows build and its tests under Wine, which compare with the Release build's programs.
