@@ -70,7 +70,8 @@ bool Inside(HWND window, LPARAM where) {
 
 LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    States()[window] = {.isDefault = (owl::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON};
+    States()[window] = {.isDefault = (owl::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON &&
+                                     ClaimDefault(GetParent(window), static_cast<WORD>(GetDlgCtrlID(window)))};
     return 0;
   }
   auto found = States().find(window);

@@ -53,3 +53,38 @@ TEST_F(DialogFace, IsLightGreyWithRegularSteelDots) {
 }
 
 }  // namespace
+
+// Three default push buttons, the first not OK, and an edit box that takes the focus first.
+constexpr DLGITEMTEMPLATE kDefaultItems[] = {
+    {101, "EDIT", "", 10, 10, 40, 12, 0x50810000},
+    {5, "BorBtn", "Other", 10, 40, 32, 14, 0x50030001},
+    {IDOK, "BorBtn", "OK", 50, 40, 32, 14, 0x50030001},
+    {IDCANCEL, "BorBtn", "Cancel", 90, 40, 32, 14, 0x50030001},
+};
+constexpr DLGTEMPLATE kDefaultDialog{"bordlg", "Defaults", 0x80C00000, 10, 10, 140, 60, kDefaultItems};
+constexpr MODULEDIALOG kDefaultDialogs[] = {{"DEFAULTS", &kDefaultDialog}};
+constexpr MODULEDEFINITION kDefaultModule{"TEST", "a dialog of default buttons", kDefaultDialogs};
+
+WPARAM defaultNamedAtStart = 0;  // what the dialog's own code names with DM_SETDEFID, if anything
+
+BOOL EndWithTheCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    if (defaultNamedAtStart) SendMessage(dialog, DM_SETDEFID, defaultNamedAtStart, 0);
+    return TRUE;
+  }
+  if (message != WM_COMMAND || wParam == 101) return FALSE;  // the box's notifications
+  EndDialog(dialog, static_cast<int>(wParam));
+  return TRUE;
+}
+
+TEST_F(DialogFace, EnterPressesTheTemplatesFirstDefaultButtonUnlessTheDialogNamesAnother) {
+  const auto run =
+      reinterpret_cast<BWCCDIALOGBOXPARAMPROC>(BWCCGetProcAddress(BWCC_ORD_DIALOGBOXPARAM));
+  for (const WPARAM named : {WPARAM{0}, WPARAM{IDCANCEL}}) {
+    defaultNamedAtStart = named;
+    Key(VK_RETURN);
+    Key(VK_RETURN, 0, true);
+    EXPECT_EQ(run(LoadModule(&kDefaultModule), "DEFAULTS", nullptr, &EndWithTheCommand, 0), named ? named : 5)
+        << "named " << named;
+  }
+}

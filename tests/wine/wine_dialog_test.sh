@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# kelvo.scr /c:1234 under Wine: the dialog "Kelvo Setting" opens; Escape stores nothing; Tab,
-# typing and Space on OK store the same bytes of CONTROL.INI as the Linux build stores for the
-# same keys; every run ends with exit code 1. Enter is the dialog manager's: Wine's takes the
-# template's last default push button, Cancel, where the Linux build's takes OK; the test prints
-# what Enter stored under Wine. A save that fails (CONTROL.INI is a folder) is told once, in a
-# message box.
+# kelvo.scr /c:1234 under Wine: the dialog "Kelvo Setting" opens; Escape stores nothing; Tab and
+# typing, then Enter in a box or Space on OK, store the same bytes of CONTROL.INI as the Linux
+# build stores for the same keys; every run ends with exit code 1. A save that fails (CONTROL.INI
+# is a folder) is told once, in a message box.
 source "$(dirname "$0")/wine_lib.sh"
 LINUX_KELVO="${3:?usage: $0 kelvo.scr preview_host.exe LINUX_BUILD}/shell/kelvo"
 [[ -x "$LINUX_KELVO" ]] || fail "no Linux build at $LINUX_KELVO to compare with (scripts/test.sh builds it first)"
@@ -29,7 +27,7 @@ keys() {
   done
   for key in "$@"; do
     case "$key" in
-      type:*) xdotool type --delay 30 "${key#type:}" ;;
+      type:*) xdotool type --delay 30 -- "${key#type:}" ;;
       *) xdotool key "$key" ;;
     esac
   done
@@ -40,20 +38,20 @@ keys() {
 keys "$WINE" "$KELVO" /c:1234 -- Tab Tab type:3 Escape
 [[ ! -e "$(ini_file)" ]] || fail "Escape stored $(cat "$(ini_file)")"
 
-keys "$WINE" "$KELVO" /c:1234 -- Tab Tab type:7x Tab Tab type:12 Return
-echo "Enter under Wine stored: $( [[ -f "$(ini_file)" ]] && tr '\r\n' '~|' <"$(ini_file)" || echo nothing)"
-rm -f "$(ini_file)"
-
-# From the first box: the second one, then back to OK (Cancel and the first box lie between).
-store=(Tab Tab type:7x Tab type:12 shift+Tab shift+Tab shift+Tab space)
-keys "$WINE" "$KELVO" /c:1234 -- "${store[@]}"
-[[ -f "$(ini_file)" ]] || fail "OK stored nothing"
-keys env XDG_CONFIG_HOME="$WORK/linux" "$LINUX_KELVO" /c -- "${store[@]}"
+# Enter in the second box; then from the first box to the second one and back to OK (Cancel and
+# the first box lie between) for Space.
 linux_ini="$WORK/linux/kelvo/CONTROL.INI"
-cmp "$(ini_file)" "$linux_ini" ||
-  fail "the builds stored different bytes: Windows $(od -c "$(ini_file)" | head -3), Linux $(od -c "$linux_ini" | head -3)"
-echo "both builds stored: $(tr '\r\n' '~|' <"$linux_ini")"
-rm "$(ini_file)"
+for store in "Tab Tab type:7x Tab Tab type:12 Return" \
+             "Tab Tab type:-3 Tab type:9 shift+Tab shift+Tab shift+Tab space"; do
+  read -ra store_keys <<<"$store"
+  keys "$WINE" "$KELVO" /c:1234 -- "${store_keys[@]}"
+  [[ -f "$(ini_file)" ]] || fail "$store stored nothing"
+  keys env XDG_CONFIG_HOME="$WORK/linux" "$LINUX_KELVO" /c -- "${store_keys[@]}"
+  cmp "$(ini_file)" "$linux_ini" ||
+    fail "$store: the builds stored different bytes: Windows $(od -c "$(ini_file)" | head -3), Linux $(od -c "$linux_ini" | head -3)"
+  echo "$store: both builds stored $(tr '\r\n' '~|' <"$linux_ini")"
+  rm "$(ini_file)" "$linux_ini"
+done
 mkdir "$(ini_file)"
 "$WINE" "$KELVO" /c >"$WORK/stdout" 2>"$WORK/stderr" &
 KELVO_PID=$!
