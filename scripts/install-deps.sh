@@ -24,7 +24,7 @@ elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   packages+=(xclip openbox xfwm4 tint2 dbus-daemon)
 fi
 if [[ "${1:-}" == "--measure" ]]; then
-  packages+=(libxtst-dev xscreensaver-data)
+  packages+=(libxtst-dev libxext-dev linux-perf xscreensaver-data)
 fi
 
 missing=()

@@ -1,9 +1,10 @@
 // Runs one screen saver in the X server of $DISPLAY and measures it as a user meets it: from
 // the start of its process to the first pixel that is not black in the screen's middle rows
 // (read with XGetImage), the CPU time it and the X server use per second over a fixed window
-// (from /proc/PID/schedstat), its resident memory, and, for a saver that ends on a key, from an
-// XTest key press to the end of its process.
-//   saver_probe SECONDS XSERVER_PID key|nokey -- COMMAND ARG...
+// (from the schedstat of every thread of both), its resident memory, and, for a saver that ends
+// on a key, from an XTest key press to the end of its process. With --then, COMMAND runs after
+// the window and before the key, with %p in it replaced by the saver's process id.
+//   saver_probe SECONDS XSERVER_PID key|nokey [--then COMMAND] -- COMMAND ARG...
 // prints: first_dots_ms cpu_ms_per_s rss_kB hwm_kB key_to_end_ms saver_cpu_ms_per_s (-1 where not
 // measured)
 #include <X11/Xlib.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -29,12 +31,16 @@ double NowMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The time a process has run on a processor, in milliseconds (the scheduler's own count, in
-// nanoseconds, finer than the clock ticks of /proc/PID/stat).
+// The time every thread of a process has run on a processor, in milliseconds (the scheduler's
+// own count, in nanoseconds, finer than the clock ticks of /proc/PID/stat).
 double CpuMs(pid_t pid) {
-  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
   double nanoseconds = 0;
-  schedstat >> nanoseconds;
+  std::error_code ignored;  // a thread may end while the folder is read
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double thread = 0;
+    if (schedstat >> thread) nanoseconds += thread;
+  }
   return nanoseconds / 1e6;
 }
 
@@ -62,11 +68,24 @@ bool DotsShown(Display* x, int width, int height) {
   return lit;
 }
 
+// COMMAND with each %p replaced by the process id.
+std::string WithPid(std::string command, pid_t pid) {
+  for (std::size_t at = command.find("%p"); at != std::string::npos; at = command.find("%p", at))
+    command.replace(at, 2, std::to_string(pid));
+  return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 6 || std::strcmp(argv[4], "--") != 0) {
-    std::fprintf(stderr, "usage: %s SECONDS XSERVER_PID key|nokey -- COMMAND ARG...\n", argv[0]);
+  int program = 5;
+  const char* then = nullptr;
+  if (argc > 6 && std::strcmp(argv[4], "--then") == 0) {
+    then = argv[5];
+    program = 7;
+  }
+  if (argc <= program || std::strcmp(argv[program - 1], "--") != 0) {
+    std::fprintf(stderr, "usage: %s SECONDS XSERVER_PID key|nokey [--then COMMAND] -- COMMAND ARG...\n", argv[0]);
     return 2;
   }
   const double seconds = std::atof(argv[1]);
@@ -87,13 +106,13 @@ int main(int argc, char** argv) {
   const double start = NowMs();
   const pid_t saver = fork();
   if (saver == 0) {
-    execvp(argv[5], argv + 5);
+    execvp(argv[program], argv + program);
     _exit(127);
   }
   double firstDots = -1;
   while (NowMs() - start < 10000) {
     if (Exited(saver)) {
-      std::fprintf(stderr, "saver_probe: %s ended before showing anything\n", argv[5]);
+      std::fprintf(stderr, "saver_probe: %s ended before showing anything\n", argv[program]);
       return 1;
     }
     if (DotsShown(x, width, height)) {
@@ -102,7 +121,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  usleep(500000);  // past the start
+  usleep(1500000);  // past the start and its first second
   const double saverBefore = CpuMs(saver);
   const double serverBefore = CpuMs(server);
   const double windowStart = NowMs();
@@ -112,6 +131,8 @@ int main(int argc, char** argv) {
   const double cpuPerSecond = (saverMs + CpuMs(server) - serverBefore) / windowSeconds;
   const long rss = StatusKb(saver, "VmRSS:");
   const long hwm = StatusKb(saver, "VmHWM:");
+  if (then && std::system(WithPid(then, saver).c_str()) != 0)
+    std::fprintf(stderr, "saver_probe: %s failed\n", then);
 
   double keyToEnd = -1;
   if (endsOnKey) {
