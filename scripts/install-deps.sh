@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-de
 [[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file)
 if [[ "${1:-}" == "--windows" ]]; then
   packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
-  [[ "${2:-}" == "--test" ]] && packages+=(wine64 xvfb xdotool imagemagick x11-apps x11-utils)
+  [[ "${2:-}" == "--test" ]] && packages+=(wine64 xvfb xserver-xephyr x11-xserver-utils xdotool imagemagick x11-apps x11-utils)
 elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # xfonts-base: the X core fonts that message boxes need, which Xvfb alone lacks.
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -2,7 +2,8 @@
 # kelvo.scr /s under Wine: a window over the whole screen draws the readout, yellow discs and
 # grey dots, moving between two screenshots; a key ends it with 0. Then, drifting one pixel a
 # frame without turning, it draws no more frames a second than a display shows (at most 150);
-# it prints the rate it drew at.
+# it prints the rate it drew at. Last, with two monitors, it covers both, and a movement on the
+# second one ends it with 0.
 source "$(dirname "$0")/wine_lib.sh"
 start_xvfb 1024x768
 start_wine
@@ -54,4 +55,27 @@ awk -v m="$moved" -v a="$start_ms" -v ad="$a_done_ms" -v bs="$b_start_ms" -v e="
 xdotool key a
 wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "a key ended the paced saver with $EXIT_CODE"
+
+# Two monitors side by side in Xephyr, which Wine reads from Xinerama where it does not use XRandR.
+stop_wine
+stop_xvfb
+start_xephyr 1400x500 -screen 640x400 -screen 640x400 +xinerama
+DESKTOP=3366AA
+xsetroot -solid "#$DESKTOP"
+"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f >/dev/null 2>&1 ||
+  fail "Wine's X11 driver cannot be told to read Xinerama"
+/usr/lib/wine/wineserver -w  # the next start reads the monitors anew
+xdotool mousemove 5 5
+start_scr /s
+window=$(wait_window ScreenSaver.OWLSample) || fail "no saver window on two monitors"
+[[ "$(geometry "$window")" == "0 0 1280 400" ]] || fail "on two monitors the saver window is at $(geometry "$window")"
+covered() {
+  screenshot "$WORK/monitors.png" && (($(colour_count "$WORK/monitors.png" 1280x400+0+0 FFFF64) > 200)) &&
+    (($(colour_count "$WORK/monitors.png" 1280x400+0+0 "$DESKTOP") == 0))
+}
+wait_until "the desktop shows beside the saver on two monitors" covered
+[[ -n "${KELVO_E2E_SHOTS:-}" ]] && cp "$WORK/monitors.png" "$KELVO_E2E_SHOTS/wine-two-monitors.png"
+xdotool mousemove 900 200
+wait_exit
+[[ "$EXIT_CODE" == 0 ]] || fail "a movement on the second monitor ended the saver with $EXIT_CODE"
 echo "wine saver: all cases passed"
