@@ -1,7 +1,7 @@
 # Shared by the end-to-end tests and the scripts that run the real program: an X server of their
 # own (kept as it is between clients), the program, waiting for windows, pictures and the end of
 # the process.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/failure_report.sh"
 
 KELVO=${1:?usage: $0 path/to/kelvo}
 SAVER_WINDOW=ScreenSaver.OWLSample  # the saver window's title, timedisplay/dot_time_window.h's kSaverWindowName
@@ -20,12 +20,7 @@ cleanup() {
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+at_exit cleanup
 
 for tool in Xvfb xdotool xwininfo xwd import convert compare; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
@@ -94,7 +89,7 @@ start_kelvo() {
 wait_window() {
   local deadline=$((SECONDS + PATIENCE)) id=""
   while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sed -n 1p || true)
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     kill -0 "$KELVO_PID" 2>/dev/null || return 1
     sleep 0.05

@@ -2,12 +2,12 @@
 # The icon kept in the tree is what its generator makes of the readout's glyphs now: the SVG
 # byte for byte, each PNG pixel for pixel (within rounding).
 #   icons_test.sh path/to/kelvo_make_icon
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/failure_report.sh"
 tool=${1:?usage: $0 path/to/kelvo_make_icon}
 icons=$(dirname "$0")/../../desktop/icons
 fresh=$(mktemp -d)
-trap 'rm -rf "$fresh"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+remove_fresh() { rm -rf "$fresh"; }
+at_exit remove_fresh
 command -v compare >/dev/null || fail "compare is missing (imagemagick)"
 
 "$icons/make-icons.sh" "$tool" "$fresh"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there.
 #   install_test.sh BUILD_DIR VERSION
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/failure_report.sh"
 build=${1:?usage: $0 BUILD_DIR VERSION}
 version=${2:?usage: $0 BUILD_DIR VERSION}
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+remove_prefix() { rm -rf "$prefix"; }
+at_exit remove_prefix
 for tool in strings man desktop-file-validate; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
 done

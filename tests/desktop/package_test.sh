@@ -3,13 +3,13 @@
 # finds nothing, every file is at its place, it installs into a scratch root and goes again
 # without a trace, and what it holds passes desktop-file-validate, appstreamcli and xmllint.
 #   package_test.sh WORK_DIR VERSION   (WORK_DIR keeps the package's build between runs)
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/failure_report.sh"
 work=${1:?usage: $0 WORK_DIR VERSION}
 version=${2:?usage: $0 WORK_DIR VERSION}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+remove_scratch() { rm -rf "$scratch"; }
+at_exit remove_scratch
 for tool in lintian dpkg-deb desktop-file-validate appstreamcli xmllint; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done

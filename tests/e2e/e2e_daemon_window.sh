@@ -36,7 +36,7 @@ drawn_over() {
 
 XSCREENSAVER_WINDOW=$preview start_kelvo -root
 wait_for "$PATIENCE" drawn_over 565x317+0+0 ||
-  fail "the preview is not drawn ($(colours "$WORK/preview.png" 565x317+0+0 | head -5 | tr '\n' ' ')): $(cat "$WORK/stderr")"
+  fail "the preview is not drawn ($(colours "$WORK/preview.png" 565x317+0+0 | sed -n 1,5p | tr '\n' ' ')): $(cat "$WORK/stderr")"
 preview_do "resize 900 500"
 wait_for "$PATIENCE" drawn_over 900x500+0+0 ||
   fail "after growing, $(colour_count "$WORK/preview.png" 900x500+0+0 $BLUE) pixels of the preview are not drawn"

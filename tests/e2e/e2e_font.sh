@@ -46,7 +46,7 @@ other=$(export FONTCONFIG_FILE; FONTCONFIG_FILE=$(font_config only-condensed "$c
 
 # A font library that cannot be loaded is named before the dialog's own line, in a mount
 # namespace of the program's own where the library's file reads as empty.
-ttf=$(ldconfig -p | awk '/libSDL2_ttf-2\.0\.so\.0 / { print $NF; exit }')
+ttf=$(ldconfig -p | awk '/libSDL2_ttf-2\.0\.so\.0 / && !ttf { ttf = $NF } END { print ttf }')
 [[ -n "$ttf" ]] || fail "ldconfig knows no libSDL2_ttf-2.0.so.0"
 unshare -m sh -c 'mount --bind /dev/null "$1" && exec "$2" /c' sh "$ttf" "$KELVO" >"$WORK/stdout" 2>"$WORK/stderr" &
 KELVO_PID=$!

@@ -51,7 +51,7 @@ victim_presses_ok() {
 wait_box() {
   local id="" deadline=$((SECONDS + PATIENCE))
   while ((SECONDS < deadline)); do
-    id=$(xwininfo -root -tree | awk -v t="\"$BOX_TITLE\":" '$2 == t { print $1; exit }')
+    id=$(xwininfo -root -tree | awk -v t="\"$BOX_TITLE\":" '$2 == t && !id { id = $1 } END { print id }')
     if [[ -n "$id" ]]; then
       screenshot "$WORK/box.png"
       read -r x y w h < <(geometry "$id")

@@ -39,7 +39,7 @@ kill -CONT "$XVFB_PID"
 
 trap '' HUP
 start_saver
-trap - HUP
+report_signal HUP
 kill -HUP "$KELVO_PID"
 wait_frames 2
 still_running || fail "SIGHUP ended a saver started with it ignored"

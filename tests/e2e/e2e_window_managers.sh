@@ -30,12 +30,12 @@ export NO_AT_BRIDGE=1 XDG_CACHE_HOME="$WORK/cache"
 
 session_left() { grep -lsxz "KELVO_SESSION_MARK=$WORK" /proc/[0-9]*/environ | cut -d/ -f3; }
 nothing_left() { [[ -z "$(session_left)" ]]; }
-manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
+manager_runs() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id #'* ]]; }
 # pixels COLOUR: how many the screen shows.
 pixels() { screenshot "$WORK/shot.png" && colour_count "$WORK/shot.png" "$AREA" "$1"; }
 panel_shown() { (($(pixels "$PANEL") > 0)); }
 covered() { (($(pixels "$PANEL") == 0 && $(pixels "$DESKTOP") == 0)) && readout_shown; }
-active_window() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n1; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | sed -n 1p; }
 focused() {
   local active
   active=$(active_window)

@@ -3,12 +3,12 @@
 # executable, full RELRO, a stack protector, stack-clash probes, control-flow protection on x86
 # and, unless told it is a sanitizer build, fortified library calls.
 #   hardening_check.sh path/to/kelvo [--no-fortify]
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/failure_report.sh"
 BINARY=${1:?usage: $0 path/to/kelvo [--no-fortify]}
 FORTIFY=yes
 [[ "${2:-}" == "--no-fortify" ]] && FORTIFY=no
 for tool in readelf objdump; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (binutils)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || fail "$tool is missing (binutils)"
 done
 
 failures=0

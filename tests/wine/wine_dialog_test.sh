@@ -48,7 +48,7 @@ for store in "Tab Tab type:7x Tab Tab type:12 Return" \
   [[ -f "$(ini_file)" ]] || fail "$store stored nothing"
   keys env XDG_CONFIG_HOME="$WORK/linux" "$LINUX_KELVO" /c -- "${store_keys[@]}"
   cmp "$(ini_file)" "$linux_ini" ||
-    fail "$store: the builds stored different bytes: Windows $(od -c "$(ini_file)" | head -3), Linux $(od -c "$linux_ini" | head -3)"
+    fail "$store: the builds stored different bytes: Windows $(od -c "$(ini_file)" | sed -n 1,3p), Linux $(od -c "$linux_ini" | sed -n 1,3p)"
   echo "$store: both builds stored $(tr '\r\n' '~|' <"$linux_ini")"
   rm "$(ini_file)" "$linux_ini"
 done
@@ -58,12 +58,13 @@ KELVO_PID=$!
 dialog=$(wait_window "Kelvo Setting" 60) || fail "no dialog for the failed save"
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool key space  # OK has the focus
+box_gone() { ! grep -qx "$1" <<<"$(xdotool search --onlyvisible --name "^$SAVER_WINDOW\$" 2>/dev/null || true)"; }
 boxes=0
 while box=$(wait_window "$SAVER_WINDOW"); do  # the application's name titles its boxes
   boxes=$((boxes + 1))
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   xdotool key Return
-  while xdotool search --onlyvisible --name "^$SAVER_WINDOW\$" 2>/dev/null | grep -qx "$box"; do sleep 0.05; done
+  wait_until "message box $box still shows after Return" box_gone "$box"
 done
 wait_exit
 [[ "$EXIT_CODE" == 1 ]] || fail "the failed save ended with $EXIT_CODE"

@@ -8,7 +8,7 @@ WINE=/usr/lib/wine/wine64
 export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 stop_wine() { [[ -d "$WINEPREFIX" ]] && /usr/lib/wine/wineserver -k 2>/dev/null || true; }
-trap 'stop_wine; cleanup' EXIT
+at_exit stop_wine
 
 # start_wine: a fresh prefix, made while the test's X server runs; waits until it is ready.
 start_wine() {
