@@ -12,4 +12,8 @@ std::string_view ArgumentsOf(std::string_view commandLine);
 // settings; 0 when the arguments ask for no preview or name no window.
 unsigned long long PreviewWindowOf(std::string_view arguments);
 
+// The window named by "/c:1234" (or "/c 1234", "-c:1234"; a lower-case c, as configure mode
+// asks): the screen-saver settings' page, which owns the settings dialog; 0 when none is named.
+unsigned long long ConfigureOwnerOf(std::string_view arguments);
+
 }  // namespace kelvo::win32

@@ -1,5 +1,5 @@
 // The program's start on Windows: the command line the system gives a screen saver, the preview
-// window of /p, then WinMain.
+// window of /p or the dialogs' owner of /c:HWND, then WinMain.
 #include <windows.h>
 
 #include <string>
@@ -15,6 +15,8 @@ int main() {
     if (!IsWindow(window)) return 0;  // gone already: nothing to draw into
     kelvo::win32::UsePreviewScreen(window);
   }
+  if (const unsigned long long owner = kelvo::win32::ConfigureOwnerOf(arguments))
+    kelvo::win32::UseDialogOwner(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(owner)));
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   GetStartupInfoA(&startup);

@@ -4,6 +4,7 @@
 #include "platform/win32/command_line.h"
 
 using kelvo::win32::ArgumentsOf;
+using kelvo::win32::ConfigureOwnerOf;
 using kelvo::win32::PreviewWindowOf;
 
 TEST(Win32CommandLine, WinMainGetsTheTextAfterTheProgramsNameAndItsBlanks) {
@@ -34,4 +35,15 @@ TEST(Win32CommandLine, OnlyAPreviewSwitchWithANumberNamesAWindow) {
       {"/p 4294967295", 4294967295ull},          {"/p 4294967296", 0}, {"/p 99999999999999999999", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(PreviewWindowOf(c.arguments), c.window) << c.arguments;
+}
+
+TEST(Win32CommandLine, OnlyALowerCaseConfigureSwitchWithANumberNamesTheDialogsOwner) {
+  const struct {
+    const char* arguments;
+    unsigned long long window;
+  } cases[] = {
+      {"/c:1234", 1234}, {"-c:77", 77}, {"/c 42", 42},     {"/c", 0},      {"/c:", 0},
+      {"/C:1234", 0},    {"/p 1234", 0}, {" /c:1234", 0},  {"/cx", 0},     {"/c:4294967296", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConfigureOwnerOf(c.arguments), c.window) << c.arguments;
 }

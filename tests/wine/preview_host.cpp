@@ -1,8 +1,8 @@
-// A stand-in for the screen-saver settings' preview: a white window of the given size at 200, 150
-// whose handle it prints. Whenever FOLDER\probe appears it prints what its child window is
-// ("child CLASS X Y WIDTH HEIGHT STYLE PROCESS", the rectangle in its client's coordinates, the
-// process "other" or "same"; "no child" when it has none) and deletes the file; when
-// FOLDER\stop appears it goes away.
+// A stand-in for the screen-saver settings' preview and page: a white window of the given size at
+// 200, 150 whose handle it prints. Whenever FOLDER\probe appears it prints what its child window
+// is ("child CLASS X Y WIDTH HEIGHT STYLE PROCESS", the rectangle in its client's coordinates, the
+// process "other" or "same"), or else the window it owns ("owned CLASS TITLE, host enabled" or
+// "disabled"), or "no child", and deletes the file; when FOLDER\stop appears it goes away.
 //   preview_host WIDTH HEIGHT FOLDER
 #include <windows.h>
 
@@ -16,10 +16,31 @@ std::string probeFile, stopFile;
 
 bool Exists(const std::string& file) { return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+HWND owned = nullptr;
+
+BOOL CALLBACK FindOwned(HWND candidate, LPARAM owner) {
+  if (GetWindow(candidate, GW_OWNER) != reinterpret_cast<HWND>(owner) || !IsWindowVisible(candidate)) return TRUE;
+  owned = candidate;
+  return FALSE;
+}
+
+void ReportOwned(HWND window) {
+  owned = nullptr;
+  EnumWindows(FindOwned, reinterpret_cast<LPARAM>(window));
+  if (!owned) {
+    std::printf("no child\n");
+    return;
+  }
+  char className[64] = {}, title[64] = {};
+  GetClassNameA(owned, className, sizeof className);
+  GetWindowTextA(owned, title, sizeof title);
+  std::printf("owned %s %s, host %s\n", className, title, IsWindowEnabled(window) ? "enabled" : "disabled");
+}
+
 void ReportChild(HWND window) {
   const HWND child = GetWindow(window, GW_CHILD);
   if (!child) {
-    std::printf("no child\n");
+    ReportOwned(window);
     return;
   }
   char className[64] = {};

@@ -2,20 +2,27 @@
 # kelvo.scr /p HWND under Wine, HWND a 320 x 240 window of another program: kelvo makes a child
 # window of it that covers its client area exactly and takes no input, makes no window of its
 # own on the screen and changes nothing outside that window, and ends with 0 when the window goes
-# away. (Wine shows nothing that one process draws in a child window of another process's
-# window, so what the child draws is not on the screen here.)
+# away. With /c:HWND the settings dialog is owned by that window and modal to it. (Wine shows
+# nothing that one process draws in a child window of another process's window, so what the child
+# draws is not on the screen here.)
 source "$(dirname "$0")/wine_lib.sh"
 HOST="${2:?usage: $0 kelvo.scr preview_host.exe}"
 start_xvfb 1024x768
 start_wine
 xdotool mousemove 5 5
 
+# start_host: the preview host in the background, its pid in HOST_PID, its window in hwnd.
+start_host() {
+  rm -f "$WORK/host/stop"
+  "$WINE" "$HOST" 320 240 "Z:${WORK//\//\\}\\host" >"$WORK/host.out" 2>"$WORK/host.log" &
+  HOST_PID=$!
+  for _ in $(seq 1200); do [[ -s "$WORK/host.out" ]] && break; sleep 0.05; done
+  hwnd=$(head -n1 "$WORK/host.out" | tr -d '\r')
+  [[ "$hwnd" =~ ^[0-9]+$ ]] || fail "the preview host printed no window"
+}
+
 mkdir "$WORK/host"
-"$WINE" "$HOST" 320 240 "Z:${WORK//\//\\}\\host" >"$WORK/host.out" 2>"$WORK/host.log" &
-HOST_PID=$!
-for _ in $(seq 1200); do [[ -s "$WORK/host.out" ]] && break; sleep 0.05; done
-hwnd=$(head -n1 "$WORK/host.out" | tr -d '\r')
-[[ "$hwnd" =~ ^[0-9]+$ ]] || fail "the preview host printed no window"
+start_host
 host=$(wait_window "Preview host" 60) || fail "the preview host shows no window"
 [[ "$(geometry "$host")" == "200 150 320 240" ]] || fail "the preview host is at $(geometry "$host")"
 screenshot "$WORK/before.png"
@@ -55,5 +62,24 @@ still_running || fail "kelvo /p ended at a click over the preview"
 touch "$WORK/host/stop"
 wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "kelvo /p ended with $EXIT_CODE when its window went away"
+wait "$HOST_PID" || true
+
+# /c:HWND, HWND a window of the settings' page: the dialog is owned by it and modal to it.
+start_host
+start_scr "/c:$hwnd"
+dialog=$(wait_window "Kelvo Setting" 60) || fail "kelvo /c:$hwnd shows no dialog"
+report=""
+for _ in $(seq 600); do
+  report=$(probe)
+  [[ "$report" == owned* ]] && break
+  still_running || fail "kelvo /c:$hwnd ended early"
+done
+[[ "$report" == "owned bordlg Kelvo Setting, host disabled" ]] || fail "the settings page's owned window: $report"
+echo "configure: $report"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key Escape
+wait_exit
+[[ "$EXIT_CODE" == 1 ]] || fail "kelvo /c:$hwnd ended with $EXIT_CODE"
+touch "$WORK/host/stop"
 wait "$HOST_PID" || true
 echo "wine preview: all cases passed"
