@@ -41,10 +41,12 @@ on_error() {
 }
 trap on_error ERR
 
-# A signal ends the script as it would without the trap, after the report and the exit steps.
+# A signal ends the script as it would without the trap, after the report and the exit steps
+# (run here: bash may skip the EXIT trap when a trap raises its own signal).
 killed_by() {
   report "killed by SIG$1 during: $BASH_COMMAND$(origin 1)"
-  trap - "$1"
+  trap - EXIT "$1"
+  run_exit_steps
   kill -s "$1" $$
 }
 # report_signal SIGNAL...: a script ended by one of them says so.
@@ -54,12 +56,17 @@ report_signal() {
 }
 report_signal HUP INT QUIT TERM
 
-finish() {
-  local status=$? step
+run_exit_steps() {
+  local step
   trap - ERR  # every step runs, whatever fails
   set +e
-  ((status == 0)) || report "exit status $status after: $BASH_COMMAND$(origin 1)"
-  for step in "${EXIT_STEPS[@]}"; do "$step" || true; done
+  for step in "${EXIT_STEPS[@]}"; do "$step"; done
   rm -rf "$REPORT_DIR"
+}
+
+finish() {
+  local status=$?
+  ((status == 0)) || report "exit status $status after: $BASH_COMMAND$(origin 1)"
+  run_exit_steps
 }
 trap finish EXIT
