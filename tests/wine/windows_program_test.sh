@@ -4,10 +4,9 @@
 # version resource of the release (the version of project(), the copyright of LICENSE) that keeps
 # the module description.
 #   windows_program_test.sh kelvo.scr VERSION LICENSE WINDRES
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/failure_report.sh"
 scr=${1:?usage: $0 kelvo.scr VERSION LICENSE WINDRES}
 version=${2:?} license=${3:?} windres=${4:?}
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 size=$(stat -c %s "$scr")
 ((size < 400000)) || fail "kelvo.scr has $size bytes"
