@@ -58,8 +58,8 @@ class HeldBackSignals {
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience) {
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode);
+FileLock::FileLock(const Folder& folder, const std::string& name, std::chrono::milliseconds patience) {
+  fd_ = openat(folder.Descriptor(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode);
   if (fd_ < 0) {
     failure_ = std::strerror(errno);
     return;

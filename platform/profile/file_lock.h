@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/profile/folder.h"
+
 namespace kelvo::profile {
 
 enum class LockOutcome {
@@ -13,13 +15,13 @@ enum class LockOutcome {
   Ending,    // the program was asked to end while it waited
 };
 
-// Locks the file at `path` with flock. The file is created when missing, but neither opened nor
-// created through a link. Another holder is waited for at most `patience`; SIGTERM, SIGINT or
+// Locks the file `name` in `folder` with flock. The file is created when missing, but neither
+// opened nor created through a link. Another holder is waited for at most `patience`; SIGTERM, SIGINT or
 // SIGHUP meanwhile end the wait at once and are then delivered as usual, so that whatever the
 // program does with them still happens.
 class FileLock {
  public:
-  FileLock(const std::string& path, std::chrono::milliseconds patience);
+  FileLock(const Folder& folder, const std::string& name, std::chrono::milliseconds patience);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -16,8 +16,8 @@ constexpr DWORD kRetryMilliseconds = 10;
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+FileLock::FileLock(const Folder& folder, const std::string& name, std::chrono::milliseconds patience) {
+  const HANDLE file = CreateFileA(folder.PathOf(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (file == INVALID_HANDLE_VALUE) {

@@ -30,13 +30,12 @@ std::string FillTemporary(const std::string& temporary, std::string_view text) {
 
 }  // namespace
 
-// Links on Windows are followed by the system's own calls; the file is the path itself.
-std::string FileBehindLinks(const std::string& path) { return path; }
-
-// The permission bits of the old file have no meaning here; the new file takes the folder's.
-std::string ReplaceFile(const std::string& path, std::string_view text, std::optional<mode_t>) {
-  const std::size_t slash = path.find_last_of("\\/");
-  const std::string temporary = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".tmp";
+// The permission bits of the old file have no meaning here; the new file takes the folder's. The
+// temporary file's one name is taken anew by each save, so a killed save leaves nothing for long.
+std::string ReplaceFile(const Folder& folder, const std::string& name, std::string_view text,
+                        std::optional<mode_t>) {
+  const std::string path = folder.PathOf(name);
+  const std::string temporary = folder.PathOf("." + name + ".tmp");
   std::string failure = FillTemporary(temporary, text);
   if (failure.empty() &&
       !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

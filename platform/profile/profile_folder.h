@@ -38,7 +38,4 @@ inline ProfileLocation LocateUnder(const std::string& base, std::string_view app
   return where;
 }
 
-// Creates the folder and any missing parent; returns why it failed, or an empty string.
-std::string MakeFolder(const std::string& folder);
-
 }  // namespace kelvo::profile

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/profile/system_error_win32.h"
-
 namespace kelvo::profile {
 namespace {
 
@@ -27,15 +25,6 @@ ProfileLocation LocateProfile(const char* fileName) {
   const char* appData = std::getenv("APPDATA");
   return LocateUnder(IsAbsolute(appData) ? appData : "", kAppFolder, '\\', fileName,
                      "no application data folder (APPDATA is not a full path)");
-}
-
-std::string MakeFolder(const std::string& folder) {
-  for (std::size_t slash = folder.find_first_of("\\/", 3);; slash = folder.find_first_of("\\/", slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-      return LastErrorText();
-    if (slash == std::string::npos) return {};
-  }
 }
 
 }  // namespace kelvo::profile

@@ -7,7 +7,7 @@
 
 #include "platform/crt/crt.h"
 #include "platform/profile/ini_search.h"
-#include "platform/profile/ownership.h"
+#include "platform/profile/opened_profile.h"
 #include "platform/profile/profile_folder.h"
 #include "platform/profile/whole_file.h"
 #include "platform/profile/winprofile.h"
@@ -18,12 +18,9 @@ using namespace kelvo;
 using namespace kelvo::profile;
 
 // Says once per file and run of the program why nothing is read from it.
-bool Refused(const std::string& file, const std::string& folder) {
-  const std::string refusal = RefuseForeignProfile(folder, file);
-  if (refusal.empty()) return false;
+void SayRefused(const std::string& file, const std::string& refusal) {
   static std::set<std::string> said;
   if (said.insert(file).second) std::fprintf(stderr, "kelvo: ignoring %s: %s\n", file.c_str(), refusal.c_str());
-  return true;
 }
 
 // A file that cannot be read, or must not be, reads as a missing one: callers fall back on their
@@ -31,8 +28,11 @@ bool Refused(const std::string& file, const std::string& folder) {
 std::optional<std::string> ReadValue(LPCSTR section, LPCSTR key, LPCSTR fileName) {
   if (!section || !key) return std::nullopt;
   const ProfileLocation where = LocateProfile(fileName);
-  if (!where.failure.empty() || Refused(where.path, where.folder)) return std::nullopt;
-  const WholeFile file = ReadWholeFile(where.path);
+  if (!where.failure.empty()) return std::nullopt;
+  const OpenedProfile profile = OpenProfile(where, false);
+  if (!profile.refusal.empty()) SayRefused(where.path, profile.refusal);
+  if (profile.missing || !profile.refusal.empty() || !profile.failure.empty()) return std::nullopt;
+  const WholeFile file = ReadWholeFile(profile.fileFolder, profile.fileName);
   if (!file.failure.empty()) return std::nullopt;
   const auto value = FindIniValue(file.text, TrimBlanks(section), TrimBlanks(key));
   if (!value) return std::nullopt;

@@ -7,7 +7,7 @@
 #include "platform/profile/file_lock.h"
 #include "platform/profile/file_replace.h"
 #include "platform/profile/ini_edit.h"
-#include "platform/profile/ownership.h"
+#include "platform/profile/opened_profile.h"
 #include "platform/profile/profile_folder.h"
 #include "platform/profile/whole_file.h"
 #include "platform/profile/winprofile.h"
@@ -28,6 +28,12 @@ BOOL Fail(const std::string& file, const std::string& reason) {
   return FALSE;
 }
 
+std::string LockName(const char* fileName) {
+  std::string name = ".";
+  name.append(fileName).append(".lock");
+  return name;
+}
+
 std::optional<std::string_view> Text(LPCSTR s) {
   return s ? std::optional<std::string_view>(s) : std::nullopt;
 }
@@ -44,10 +50,10 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   if (!section) return Fail(where.path, "no section name");
   if (const char* refusal = RefuseIniTexts(section, Text(key), Text(value))) return Fail(where.path, refusal);
 
-  if (const std::string failure = MakeFolder(where.folder); !failure.empty()) return Fail(where.path, failure);
-  if (const std::string refusal = RefuseForeignProfile(where.folder, where.path); !refusal.empty())
-    return Fail(where.path, refusal);
-  const FileLock lock(where.folder + "/." + fileName + ".lock",
+  const OpenedProfile profile = OpenProfile(where, true);
+  if (!profile.failure.empty()) return Fail(where.path, profile.failure);
+  if (!profile.refusal.empty()) return Fail(where.path, profile.refusal);
+  const FileLock lock(profile.folder, LockName(fileName),
                       run.lockWaitedInVain ? std::chrono::milliseconds::zero() : kLockPatience);
   switch (lock.Outcome()) {
     case LockOutcome::Held: break;
@@ -56,14 +62,16 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     case LockOutcome::Failed: return Fail(where.path, lock.Failure());
   }
 
-  const std::string target = FileBehindLinks(where.path);
-  const WholeFile file = ReadWholeFile(target);
+  const Folder& folder = profile.fileFolder;
+  const WholeFile file = ReadWholeFile(folder, profile.fileName);
   if (!file.failure.empty()) return Fail(where.path, file.failure);
   const std::string text = EditIniText(file.text, section, Text(key), Text(value));
   if (text == file.text) return TRUE;  // nothing changes, and a missing file stays missing
   if (file.exists)
-    if (const std::string refusal = RefuseReadOnly(target); !refusal.empty()) return Fail(where.path, refusal);
+    if (const std::string refusal = RefuseReadOnly(folder, profile.fileName); !refusal.empty())
+      return Fail(where.path, refusal);
   const auto mode = file.exists ? std::optional<mode_t>(file.mode) : std::nullopt;
-  if (const std::string failure = ReplaceFile(target, text, mode); !failure.empty()) return Fail(where.path, failure);
+  if (const std::string failure = ReplaceFile(folder, profile.fileName, text, mode); !failure.empty())
+    return Fail(where.path, failure);
   return TRUE;
 }

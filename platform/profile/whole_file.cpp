@@ -31,10 +31,10 @@ std::string ReadAll(int fd, std::string& text) {
 
 }  // namespace
 
-WholeFile ReadWholeFile(const std::string& path) {
+WholeFile ReadWholeFile(const Folder& folder, const std::string& name) {
   WholeFile file;
   // Non-blocking, so that a pipe standing where the file should be cannot stall the open.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) {
       file.exists = true;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/profile/folder.h"
+
 namespace kelvo::profile {
 
 struct WholeFile {
@@ -14,7 +16,8 @@ struct WholeFile {
   std::string failure;  // why an existing file could not be read, or empty
 };
 
-// A missing file is no failure; a folder, a device, a pipe or an oversized file is.
-WholeFile ReadWholeFile(const std::string& path);
+// The file `name` in `folder`. A missing file is no failure; a folder, a device, a pipe, a link or
+// an oversized file is.
+WholeFile ReadWholeFile(const Folder& folder, const std::string& name);
 
 }  // namespace kelvo::profile

@@ -13,7 +13,8 @@ constexpr ULONGLONG kLargestFile = ULONGLONG{256} << 20;
 
 }  // namespace
 
-WholeFile ReadWholeFile(const std::string& path) {
+WholeFile ReadWholeFile(const Folder& folder, const std::string& name) {
+  const std::string path = folder.PathOf(name);
   WholeFile file;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {

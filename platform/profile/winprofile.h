@@ -2,7 +2,7 @@
 //
 // A file name is a plain name such as "CONTROL.INI"; it lives in $XDG_CONFIG_HOME/kelvo, or in
 // ~/.config/kelvo when that is unset; on Windows in %APPDATA%\Kelvo. Names with a folder or drive
-// part are refused, and so is a folder or file that is not the user's own (see ownership.h), with
+// part are refused, and so is a folder or file that is not the user's own (see opened_profile.h), with
 // one line on stderr. Section and key names match whatever their letter case, blanks around names
 // and values do not count, lines starting with ';' are comments, and the first matching section
 // and key win.

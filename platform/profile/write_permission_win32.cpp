@@ -7,8 +7,8 @@
 
 namespace kelvo::profile {
 
-std::string RefuseReadOnly(const std::string& file) {
-  const DWORD attributes = GetFileAttributesA(file.c_str());
+std::string RefuseReadOnly(const Folder& folder, const std::string& name) {
+  const DWORD attributes = GetFileAttributesA(folder.PathOf(name).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return LastErrorText();
   return attributes & FILE_ATTRIBUTE_READONLY ? "the file is read-only" : "";
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +39,12 @@ std::vector<std::string> Listing(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string Octal(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode));
+  return text;
 }
 
 void GiveAway(const std::string& path) {
@@ -82,6 +89,15 @@ TEST_P(ForeignProfile, IsNeitherReadNorWritten) {
 std::string FolderOf(const ProfileSandbox& s) { return s.Folder(); }
 std::string FileOf(const ProfileSandbox& s) { return s.PathOf(kFile); }
 
+// The settings folder moved into `place` under the configuration folder, a link of `owner` left
+// in its place.
+void FolderLinkedTo(const ProfileSandbox& s, const std::string& place, uid_t owner) {
+  fs::create_directories(s.Root() + "/" + place);
+  fs::rename(s.Folder(), s.Root() + "/" + place + "/kelvo");
+  fs::create_symlink(place + "/kelvo", s.Folder());
+  if (lchown(s.Folder().c_str(), owner, static_cast<gid_t>(-1)) != 0) FAIL() << "lchown";
+}
+
 // The user's file moved elsewhere, a link left in its place.
 std::string LinkedAway(const ProfileSandbox& s) {
   const std::string real = s.Root() + "/elsewhere.ini";
@@ -103,6 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                       if (chown(s.Folder().c_str(), static_cast<uid_t>(-1), 100) != 0) FAIL();
                     },
                     [](const auto& s) { return "others may write to " + FolderOf(s); }},
+        ForeignCase{"folder above anyone may write", [](const auto& s) { chmod(s.Root().c_str(), 0777); },
+                    [](const auto& s) { return "others may write to " + s.Root(); }},
+        ForeignCase{"folder above of another user", [](const auto& s) { GiveAway(s.Root()); },
+                    [](const auto& s) { return s.Root() + " belongs to another user"; }},
+        ForeignCase{"folder a link of another user", [](const auto& s) { FolderLinkedTo(s, "dotfiles", OtherUser()); },
+                    [](const auto& s) { return FolderOf(s) + " belongs to another user"; }},
+        ForeignCase{"linked folder in a folder anyone may write",
+                    [](const auto& s) {
+                      FolderLinkedTo(s, "open", geteuid());
+                      chmod((s.Root() + "/open").c_str(), 0777);
+                    },
+                    [](const auto& s) { return "others may write to " + s.Root() + "/open"; }},
         ForeignCase{"file of another user", [](const auto& s) { GiveAway(s.PathOf(kFile)); },
                     [](const auto& s) { return FileOf(s) + " belongs to another user"; }},
         ForeignCase{"file anyone may write", [](const auto& s) { chmod(s.PathOf(kFile).c_str(), 0666); },
@@ -124,6 +152,21 @@ TEST(OwnProfile, APrivateGroupAndTheUsersOwnLinkAreNoReason) {
   EXPECT_TRUE(WritePrivateProfileString("S", "k", "2", kFile));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(fs::is_symlink(sandbox.PathOf(kFile)));
+  EXPECT_EQ(sandbox.Get(kFile), "[S]\nk=2\n");
+}
+
+// Others may add to a sticky folder above, as /tmp, but not rename what is the user's; a link in
+// place of the settings folder that is the user's own leads to it.
+TEST(OwnProfile, AStickyFolderAboveAndTheUsersOwnFolderLinkAreNoReason) {
+  ProfileSandbox sandbox;
+  sandbox.Put(kFile, kBefore);
+  FolderLinkedTo(sandbox, "sticky/dotfiles", geteuid());
+  chmod((sandbox.Root() + "/sticky").c_str(), 01777);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, kFile), 1u);
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "2", kFile));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(fs::is_symlink(sandbox.Folder()));
   EXPECT_EQ(sandbox.Get(kFile), "[S]\nk=2\n");
 }
 
@@ -193,18 +236,67 @@ TEST(PlantedLock, ALinkAtTheLocksNameIsNeitherFollowedNorMadeReal) {
   EXPECT_EQ(sandbox.Get(kFile), kBefore);
 }
 
-TEST(ReadOnlyProfile, KeepsItsBytesAndItsMode) {
-  for (const mode_t mode : {0444, 0400}) {
-    ProfileSandbox sandbox;
-    sandbox.Put(kFile, kBefore);
-    sandbox.HandOverFolder();  // a folder the writer may change
-    const std::string path = sandbox.PathOf(kFile);
-    chmod(path.c_str(), mode);
-    const auto child = RunUnprivileged([] { return WritePrivateProfileString("S", "k", "2", kFile); });
-    EXPECT_EQ(child.exitCode, FALSE) << std::oct << mode;
-    EXPECT_EQ(child.errorOutput, "kelvo: cannot write " + path + ": Permission denied\n") << std::oct << mode;
-    EXPECT_EQ(sandbox.Get(kFile), kBefore) << std::oct << mode;
+// Read-only for an ordinary user, and for the superuser too, whom no permission stops: the file's
+// own mode says so.
+TEST(ReadOnlyProfile, KeepsItsFileBytesAndMode) {
+  for (const bool unprivileged : {true, false})
+    for (const mode_t mode : {0444, 0400}) {
+      ProfileSandbox sandbox;
+      sandbox.Put(kFile, kBefore);
+      if (unprivileged) sandbox.HandOverFolder();  // a folder the writer may change
+      const std::string path = sandbox.PathOf(kFile);
+      chmod(path.c_str(), mode);
+      struct stat before {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+      const auto write = [] { return WritePrivateProfileString("S", "k", "2", kFile); };
+      const auto child = unprivileged ? RunUnprivileged(write) : kelvo::testing::RunInThisProcess(write);
+      const std::string what = (unprivileged ? "unprivileged, mode 0" : "as the tests run, mode 0") + Octal(mode);
+      EXPECT_EQ(child.exitCode, FALSE) << what;
+      EXPECT_EQ(child.errorOutput, "kelvo: cannot write " + path + ": Permission denied\n") << what;
+      EXPECT_EQ(sandbox.Get(kFile), kBefore) << what;
+      struct stat after {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino) << what << ": the file was replaced";
+      EXPECT_EQ(after.st_mode, before.st_mode) << what;
+    }
+}
+
+// What a save killed before its rename left behind goes with the next save, under its lock; files
+// of other names or owners, and links, stay.
+TEST(StaleTemporaries, TheNextSaveRemovesTheUsersOwnAndNothingElse) {
+  ProfileSandbox sandbox;
+  sandbox.Put(kFile, kBefore);
+  const struct {
+    const char* name;
+    bool removed;
+  } planted[] = {
+      {".CONTROL.INI.a1B2c3D4", true},  // as a killed save leaves it
+      {".CONTROL.INI.zzzzzzzz", true},
+      {".CONTROL.INI.tmp", false},
+      {".CONTROL.INI.a1B2c3D", false},
+      {".CONTROL.INI.a1B2c3D4e", false},
+      {".CONTROL.INI.a1B2-3D4", false},
+      {".OTHER.INI.a1B2c3D4", false},
+  };
+  for (const auto& p : planted) sandbox.Put(p.name, "stale");
+  const std::string victim = sandbox.Root() + "/victim.txt";
+  std::ofstream(victim) << "private";
+  const std::string link = sandbox.PathOf(".CONTROL.INI.LinkLink");
+  fs::create_symlink(victim, link);
+  const std::string others = sandbox.PathOf(".CONTROL.INI.OtherOne");
+  if (geteuid() == 0) {
+    sandbox.Put(".CONTROL.INI.OtherOne", "another user's");
+    GiveAway(others);
   }
+
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "2", kFile));
+  for (const auto& p : planted) EXPECT_EQ(!fs::exists(sandbox.PathOf(p.name)), p.removed) << p.name;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(sandbox.Get("../victim.txt"), "private");
+  if (geteuid() == 0) {
+    EXPECT_TRUE(fs::exists(others));
+  }
+  EXPECT_EQ(sandbox.Get(kFile), "[S]\nk=2\n");
 }
 
 TEST(WriteRunReport, ARunOfFailedWritesIsSaidOnceAndKept) {

@@ -1,6 +1,7 @@
 #include "tests/profile/profile_sandbox.h"
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -69,6 +70,12 @@ void ProfileSandbox::HandOverFolder() const {
   if (chown(Folder().c_str(), uid, gid) != 0) throw std::runtime_error("chown failed");
   for (const auto& entry : fs::directory_iterator(Folder()))
     if (lchown(entry.path().c_str(), uid, gid) != 0) throw std::runtime_error("chown failed");
+}
+
+ChildOutcome RunInThisProcess(const std::function<int()>& body) {
+  ::testing::internal::CaptureStderr();
+  const int code = body();
+  return {code, ::testing::internal::GetCapturedStderr()};
 }
 
 ChildOutcome RunUnprivileged(const std::function<int()>& body) {

@@ -38,6 +38,9 @@ struct ChildOutcome {
   std::string errorOutput;
 };
 
+// Runs `body` here, with what it writes to stderr caught.
+ChildOutcome RunInThisProcess(const std::function<int()>& body);
+
 // Runs `body` in a child process without the superuser's powers, so that file permissions bind
 // it even when the tests run as root.
 ChildOutcome RunUnprivileged(const std::function<int()>& body);
