@@ -114,6 +114,10 @@ void X11Link::Note(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11 || !connection_) return;
   const XEvent& e = message.msg.x11.event;
   switch (e.type) {
+    case DestroyNotify:
+      // Seen here whatever the window's size, where an error of drawing needs a drawing.
+      if (foreign_ && e.xdestroywindow.window == foreign_) foreignGone_ = true;
+      break;
     case ConfigureNotify:
       if (e.xconfigure.window == DefaultRootWindow(connection_))
         newScreenSize_ = Box{0, 0, e.xconfigure.width, e.xconfigure.height};

@@ -37,8 +37,8 @@ class X11Link {
   void AwaitInput(int milliseconds, int wake) const;
   void Bell();
 
-  // Watches a window someone else made: its new sizes reach SDL, and the errors of drawing in it
-  // once it is gone, which Xlib would answer with exit, only mark it gone.
+  // Watches a window someone else made: its new sizes reach SDL; its destruction marks it gone,
+  // and so do the errors of any request to it once it is gone, which Xlib would answer with exit.
   void WatchForeign(SDL_Window* window);
   bool ForeignGone() const { return foreignGone_; }
   // An error about `resource`: true, and the foreign window marked gone, when it is that window.
