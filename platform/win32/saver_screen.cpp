@@ -19,6 +19,19 @@ VirtualScreen Virtual() {
           GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
+constexpr LPCSTR kOwnProc = "KelvoScreenWindowProc";
+
+// The full-screen saver's window keeps the cursor hidden wherever the system would set one.
+LRESULT CALLBACK HideCursorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
+    SetCursor(nullptr);
+    return TRUE;
+  }
+  const auto own = reinterpret_cast<WNDPROC>(GetPropA(window, kOwnProc));
+  if (message == WM_NCDESTROY) RemovePropA(window, kOwnProc);
+  return own ? CallWindowProcA(own, window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 void UsePreviewScreen(HWND preview) { previewWindow = preview; }
@@ -58,6 +71,12 @@ BOOL MoveWindowOnScreen(HWND window, int x, int y, int width, int height, BOOL r
   return MoveWindow(window, x, y, width, height, repaint);
 }
 
+// The preview is a small part of the settings' page, whose cursor stays.
+int ShowCursorOnScreen(BOOL show) {
+  if (previewWindow) return show ? 0 : -1;
+  return ShowCursor(show);
+}
+
 HWND CreateWindowOnScreen(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
                           int width, int height, HWND parent, HMENU idOrMenu, HINSTANCE instance,
                           LPVOID param) {
@@ -66,8 +85,13 @@ HWND CreateWindowOnScreen(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD s
     return CreateWindowExA(exStyle, className, title, (style & ~WS_POPUP) | WS_CHILD | WS_DISABLED, 0,
                            0, size.cx, size.cy, previewWindow, nullptr, instance, param);
   }
-  return CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent, idOrMenu,
-                         instance, param);
+  const HWND window = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent,
+                                      idOrMenu, instance, param);
+  if (window && !parent) {
+    SetPropA(window, kOwnProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(window, GWLP_WNDPROC)));
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HideCursorProc));
+  }
+  return window;
 }
 
 }  // namespace kelvo::win32
