@@ -9,6 +9,7 @@ namespace {
 struct Backend {
   std::string_view name;
   std::unique_ptr<Display> (*open)(const OpenRequest& request, std::string& error);
+  bool takesOptions = false;
 };
 
 constexpr Backend kBackends[] = {
@@ -18,11 +19,19 @@ constexpr Backend kBackends[] = {
 
 }  // namespace
 
-std::unique_ptr<Display> OpenDisplay(std::string_view name, const OpenRequest& request,
+std::unique_ptr<Display> OpenDisplay(std::string_view choice, OpenRequest request,
                                      std::string& error) {
-  if (name.empty()) name = kBackends[0].name;
-  for (const Backend& backend : kBackends)
-    if (backend.name == name) return backend.open(request, error);
+  const std::size_t colon = choice.find(':');
+  const std::string_view name = choice.empty() ? kBackends[0].name : choice.substr(0, colon);
+  for (const Backend& backend : kBackends) {
+    if (backend.name != name) continue;
+    if (colon == std::string_view::npos) return backend.open(request, error);
+    request.options = choice.substr(colon + 1);
+    if (backend.takesOptions) return backend.open(request, error);
+    error = "the display backend \"" + std::string(name) + "\" takes no options (\"" +
+            request.options + "\")";
+    return nullptr;
+  }
   std::string known;
   for (const Backend& backend : kBackends)
     known += (known.empty() ? "" : ", ") + std::string(backend.name);

@@ -1,6 +1,6 @@
 // The display backends, chosen by name. A backend is a folder beside this file with one
-// implementation of `Display` (display.h), and one entry in the table of backends.cpp: its name
-// and the call that opens it.
+// implementation of `Display` (display.h), and one entry in the table of backends.cpp: its name,
+// the call that opens it and whether it takes options.
 #pragma once
 
 #include <memory>
@@ -11,9 +11,10 @@
 
 namespace kelvo::display {
 
-// The backend of that name opened, the table's first when the name is empty; null with `error`
-// set when there is no such backend or it cannot open.
-std::unique_ptr<Display> OpenDisplay(std::string_view name, const OpenRequest& request,
+// The backend named by `choice`, "NAME" or "NAME:OPTIONS", opened with the options in
+// `request.options`; the table's first when the choice is empty. Null with `error` set when
+// there is no such backend, it takes no options and was given some, or it cannot open.
+std::unique_ptr<Display> OpenDisplay(std::string_view choice, OpenRequest request,
                                      std::string& error);
 
 }  // namespace kelvo::display

@@ -1,14 +1,9 @@
-// The one narrow interface between the window system and a screen, in four parts: the screen
-// and its surfaces, the event stream and its clock, the desktop's services, the system font.
-// A backend implements all four as one `Display`; backends.h lists them by name. Only the
-// window system and the drawing layer (which needs the font alone) talk to it.
-//
-// What each backend does with every part:
-//   sdl       real X windows through SDL2, X input, the X clipboard, TrueType text; the X
-//             connection's loss ends the process, as neither Xlib nor SDL can go on without it
-//   headless  pixels in memory and a record of presents, scripted input, a clock that moves only
-//             when waited on, scripted message-box answers, a clipboard in memory, block glyphs
-//             of a fixed size
+// The one narrow interface between the window system and a screen. A backend implements what
+// every screen must do (its surfaces and their present, the event stream and its clock) and
+// whichever of the optional services it has; each service left out keeps the sound default
+// written beside it. A backend's own header lists what it implements and what it leaves out;
+// backends.h lists the backends by name. Only the window system and the drawing layer (which
+// needs the font alone) talk to it.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +62,7 @@ enum class EventType {
   Exposed,       // the surface's pixels must be shown again
   Resized,       // width, height: the surface's new client size, given from outside
   DisplayLost,   // the connection to the screen is gone (a backend that can go on without it)
+  EndOfRun,      // the backend has no more to give: every top-level window closes, as on a signal
 };
 
 struct Event {
@@ -105,21 +101,54 @@ struct OpenRequest {
   // Whether the program's windows take typed text (the settings dialog): the saver ends at the
   // first key, and composes no characters.
   bool takesText = false;
+  // What follows the backend's name and a colon in KELVO_DISPLAY, for a backend that takes
+  // options; empty otherwise.
+  std::string options;
 };
 
 // Said once on stderr when the connection to the screen is lost, by whoever sees it first.
 inline constexpr std::string_view kDisplayLostLine = "kelvo: the connection to the display was lost\n";
 enum class BoxAnswer { Ok, Yes, No };
 
-// Surfaces are the real windows; a top-level window of the window system is drawn on one.
-// sdl: an X window each (or the window handed over in XSCREENSAVER_WINDOW); headless: memory.
-class Screen {
+// Text in the system font, in the system's character set (Latin-1).
+class FontRenderer {
  public:
-  virtual ~Screen() = default;
+  virtual ~FontRenderer() = default;
 
+  // False when there is no font to write with: text then takes room and is not drawn.
+  virtual bool Available() = 0;
+  // Why there is no font, as the end of a line the program writes: "fontconfig finds no ...".
+  virtual std::string WhyUnavailable() const = 0;
+  virtual FontMetrics Metrics() = 0;
+  virtual int TextWidth(std::string_view text) = 0;
+  // Draws text with its top-left at (x, y) in `target`, touching only pixels inside `clip`.
+  virtual void Draw(const PixelBuffer& target, const Box& clip, int x, int y,
+                    std::string_view text, std::uint32_t rgb) = 0;
+};
+
+// No font at all: text takes the room it would take in a common sans-serif and is not drawn.
+class MissingFont final : public FontRenderer {
+ public:
+  static constexpr FontMetrics kMetrics{18, 14, 9};
+
+  bool Available() override { return false; }
+  std::string WhyUnavailable() const override { return "the display has no font"; }
+  FontMetrics Metrics() override { return kMetrics; }
+  int TextWidth(std::string_view text) override {
+    return static_cast<int>(text.size()) * kMetrics.averageWidth;
+  }
+  void Draw(const PixelBuffer&, const Box&, int, int, std::string_view, std::uint32_t) override {}
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // What every backend does.
+
+  // Surfaces are the real windows; a top-level window of the window system is drawn on one.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
-
   // Surfaces are made visible by their first present, so that they come with their first
   // picture, or at the latest when the program first waits for an event; 0 when none can be had.
   virtual SurfaceId CreateSurface(const SurfaceShape& shape) = 0;
@@ -133,57 +162,35 @@ class Screen {
   // after the window system hears the surface was exposed, the screen shows black until the
   // next present.
   virtual void Present(SurfaceId id, const Box& area) = 0;
-};
-
-// Input in the one key vocabulary, the refresh and a clock. sdl: X's events and SDL's
-// performance counter; headless: a script of events and a clock that moves by the time waited.
-class EventStream {
- public:
-  virtual ~EventStream() = default;
 
   // Takes the next input event without waiting.
   virtual bool PollEvent(Event& event) = 0;
   // Waits until an event is pending or `milliseconds` have passed (-1: no limit).
   virtual void WaitEvent(int milliseconds) = 0;
-  // From now on a wait ends as soon as the file `descriptor` is readable; -1: no such file.
-  virtual void WakeWhenReadable(int descriptor) = 0;
   // Microseconds between two refreshes of the screen.
   virtual int RefreshMicroseconds() const = 0;
   // A monotonic clock in microseconds.
   virtual std::int64_t NowMicroseconds() const = 0;
-};
 
-// The cursor, message boxes, the bell and the clipboard. sdl: X's cursor, SDL's message box,
-// X's bell, the X clipboard; headless: a record of each.
-class Desktop {
- public:
-  virtual ~Desktop() = default;
+  // The optional services, each with what a screen without it does.
 
-  virtual void SetCursorVisible(bool visible) = 0;
-  virtual void CursorPosition(int& x, int& y) const = 0;  // screen coordinates
+  // From now on a wait ends as soon as the file `descriptor` is readable; -1: no such file.
+  // Without it a termination signal is seen when the wait ends by itself.
+  virtual void WakeWhenReadable(int /*descriptor*/) {}
+  // Without a cursor there is none to show, and it stays at the screen's top-left.
+  virtual void SetCursorVisible(bool /*visible*/) {}
+  virtual void CursorPosition(int& x, int& y) const { x = y = 0; }  // screen coordinates
+  // Title and text are Latin-1. Without boxes of its own a backend writes the box as one line on
+  // stderr, and nobody can say yes: the answer is Ok, or No.
   virtual BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
-                                   BoxButtons buttons) = 0;
-  virtual void Beep() = 0;
+                                   BoxButtons buttons);
+  virtual void Beep() {}
   // The clipboard's text in the system's character set (Latin-1); empty when it holds none.
-  virtual std::string ClipboardText() = 0;
-  virtual void SetClipboardText(std::string_view latin1) = 0;
+  // Without a clipboard it holds none, and what is put there is lost.
+  virtual std::string ClipboardText() { return {}; }
+  virtual void SetClipboardText(std::string_view /*latin1*/) {}
+  // The system font; without one, MissingFont.
+  virtual FontRenderer& Font();
 };
-
-// Text in the system font. sdl: a TrueType font found by fontconfig; headless: a block per
-// character, HeadlessDisplay::kCharWidth wide.
-class FontRenderer {
- public:
-  virtual ~FontRenderer() = default;
-
-  // False when the system has no font to write with; text then takes room and is not drawn.
-  virtual bool HasSystemFont() = 0;
-  virtual FontMetrics SystemFontMetrics() = 0;
-  virtual int TextWidth(std::string_view text) = 0;
-  // Draws text with its top-left at (x, y) in `target`, touching only pixels inside `clip`.
-  virtual void DrawText(const PixelBuffer& target, const Box& clip, int x, int y,
-                        std::string_view text, std::uint32_t rgb) = 0;
-};
-
-class Display : public Screen, public EventStream, public Desktop, public FontRenderer {};
 
 }  // namespace kelvo::display

@@ -90,6 +90,6 @@ RECT TakeTouchedArea(HDC dc) {
 
 BOOL DeleteSurfaceDC(HDC dc) { return DestroyContext(dc, Kind::SurfaceDC); }
 
-void UseDisplay(display::FontRenderer* font) { State().font = font; }
+void UseFont(display::FontRenderer* font) { State().font = font; }
 
 }  // namespace kelvo::gdi

@@ -22,6 +22,6 @@ RECT TakeTouchedArea(HDC dc);
 BOOL DeleteSurfaceDC(HDC dc);
 
 // The display's font, which rasterises text; null (the start) makes the text calls fail.
-void UseDisplay(display::FontRenderer* font);
+void UseFont(display::FontRenderer* font);
 
 }  // namespace kelvo::gdi

@@ -49,14 +49,14 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
   const std::int64_t left = context->TargetX(x);
   const std::int64_t top = context->TargetY(y);
   const Area box{left, top, left + font->TextWidth(line),
-                 top + font->SystemFontMetrics().height};
+                 top + font->Metrics().height};
   const Area visible = Intersect(box, context->clip);
   if (visible.Empty()) return TRUE;
   if (context->bkMode == OPAQUE)
     for (std::int64_t row = visible.top; row < visible.bottom; ++row)
       PaintRow(*context, row, visible.left, visible.right, CopyInk(PixelOf(context->bkColour)));
-  font->DrawText(context->target, BoxOf(visible), static_cast<int>(left),
-                   static_cast<int>(top), line, PixelOf(context->textColour));
+  font->Draw(context->target, BoxOf(visible), static_cast<int>(left), static_cast<int>(top),
+             line, PixelOf(context->textColour));
   context->Touch(visible);
   return TRUE;
 }
@@ -64,14 +64,14 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size) {
   display::FontRenderer* font = State().font;
   if (!FindDC(dc) || !font || !size || !ValidText(text, count)) return FALSE;
-  *size = {font->TextWidth(TextOf(text, count)), font->SystemFontMetrics().height};
+  *size = {font->TextWidth(TextOf(text, count)), font->Metrics().height};
   return TRUE;
 }
 
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics) {
   display::FontRenderer* font = State().font;
   if (!FindDC(dc) || !font || !metrics) return FALSE;
-  const display::FontMetrics m = font->SystemFontMetrics();
+  const display::FontMetrics m = font->Metrics();
   *metrics = {m.height, m.ascent, m.height - m.ascent, 0, 0, m.averageWidth};
   return TRUE;
 }

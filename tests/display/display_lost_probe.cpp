@@ -10,7 +10,7 @@ using namespace kelvo::display;
 int main() {
   constexpr int kLostExitCode = 42;
   std::string error;
-  std::unique_ptr<Display> screen = OpenSdlDisplay({kLostExitCode, true}, error);
+  std::unique_ptr<Display> screen = OpenSdlDisplay({kLostExitCode, true, false, {}}, error);
   if (!screen) return 2;
   const SurfaceShape fullScreen{{0, 0, screen->ScreenWidth(), screen->ScreenHeight()}, false, ""};
   if (!screen->CreateSurface(fullScreen)) return 3;

@@ -1,8 +1,8 @@
-#include "platform/display/sdl/latin1.h"
+#include "platform/display/latin1.h"
 
 #include <gtest/gtest.h>
 
-namespace kelvo::display::sdl {
+namespace kelvo::display {
 namespace {
 
 TEST(Latin1ToUtf8, KeepsAsciiAndWidensTheUpperHalf) {
@@ -32,4 +32,4 @@ TEST(Utf8ToLatin1, NarrowsLatin1AndMarksTheRest) {
 }
 
 }  // namespace
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display

@@ -1,11 +1,11 @@
-#include "platform/display/sdl/system_font.h"
+#include "platform/display/fonts/system_font.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace kelvo::display::sdl {
+namespace kelvo::display::fonts {
 namespace {
 
 // Dialog units on the font, as dialogs measure them.
@@ -104,4 +104,4 @@ TEST_F(DrawnText, StaysInsideTheTargetWhereverTheTextStarts) {
 }
 
 }  // namespace
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display::fonts

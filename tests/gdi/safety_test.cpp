@@ -67,8 +67,8 @@ const HostileCall kCalls[] = {
 
 class SafetyTest : public GdiTest {
  protected:
-  SafetyTest() { kelvo::gdi::UseDisplay(&screen); }
-  ~SafetyTest() override { kelvo::gdi::UseDisplay(nullptr); }
+  SafetyTest() { kelvo::gdi::UseFont(&screen.Font()); }
+  ~SafetyTest() override { kelvo::gdi::UseFont(nullptr); }
 
   kelvo::display::HeadlessDisplay screen{640, 480};
 };

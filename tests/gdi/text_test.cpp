@@ -12,8 +12,8 @@ constexpr std::uint32_t kUntouched = 0xABCDEF;
 // of its 16.
 class TextTest : public GdiTest {
  protected:
-  TextTest() { kelvo::gdi::UseDisplay(&screen); }
-  ~TextTest() override { kelvo::gdi::UseDisplay(nullptr); }
+  TextTest() { kelvo::gdi::UseFont(&screen.Font()); }
+  ~TextTest() override { kelvo::gdi::UseFont(nullptr); }
 
   HeadlessDisplay screen{640, 480};
 };
@@ -87,7 +87,7 @@ TEST_F(TextTest, BadArgumentsOrNoDisplayFail) {
   EXPECT_EQ(SetBkColor(nullptr, 0), CLR_INVALID);
   EXPECT_EQ(SetBkMode(nullptr, OPAQUE), 0);
 
-  kelvo::gdi::UseDisplay(nullptr);
+  kelvo::gdi::UseFont(nullptr);
   EXPECT_FALSE(TextOut(dc, 0, 0, "abc", 3));
   EXPECT_FALSE(GetTextExtentPoint(dc, "abc", 3, &size));
   EXPECT_FALSE(GetTextMetrics(dc, &metrics));

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -289,13 +290,21 @@ TEST_F(WindowSystem, LosingFocusDeactivatesTheWindowAndTheApplication) {
   EXPECT_EQ(GetActiveWindow(), nullptr);
 }
 
-TEST_F(WindowSystem, LosingTheDisplayAsksEveryWindowToClose) {
-  HWND w = Popup();
-  screen.PushEvent(kelvo::display::Event{EventType::DisplayLost});
-  testing::internal::CaptureStderr();
-  Delivered();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kelvo: the connection to the display was lost\n");
-  EXPECT_FALSE(IsWindow(w));
+// Losing the display says so; a backend that ends its run ends it quietly.
+TEST_F(WindowSystem, LosingTheDisplayOrItsEndAsksEveryWindowToClose) {
+  struct Case {
+    EventType event;
+    std::string said;
+  };
+  for (const Case& c : {Case{EventType::DisplayLost, "kelvo: the connection to the display was lost\n"},
+                        Case{EventType::EndOfRun, ""}}) {
+    HWND w = Popup();
+    screen.PushEvent(kelvo::display::Event{c.event});
+    testing::internal::CaptureStderr();
+    Delivered();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_FALSE(IsWindow(w));
+  }
 }
 
 TEST_F(WindowSystem, ATerminationSignalQuietlyAsksEveryWindowToClose) {

@@ -6,13 +6,6 @@ namespace kelvo::display {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
-void HeadlessDisplay::Resize(Surface& s, const Box& frame) {
-  const std::size_t count = static_cast<std::size_t>(std::max(frame.width, 0)) *
-                            static_cast<std::size_t>(std::max(frame.height, 0));
-  s.pixels.assign(count, 0);
-  s.shown.assign(count, 0);
-}
-
 std::unique_ptr<Display> OpenHeadlessDisplay(const OpenRequest&, std::string&) {
   constexpr int kWidth = 640;
   constexpr int kHeight = 480;
@@ -20,53 +13,43 @@ std::unique_ptr<Display> OpenHeadlessDisplay(const OpenRequest&, std::string&) {
 }
 
 SurfaceId HeadlessDisplay::CreateSurface(const SurfaceShape& shape) {
-  Surface surface{shape, {}, {}};
-  Resize(surface, shape.frame);
   created_.push_back(shape);
-  SurfaceId id = nextId_++;
-  surfaces_.emplace(id, std::move(surface));
+  const SurfaceId id = surfaces_.Create(shape);
+  shown_[id].assign(PixelCount(shape.frame), 0);
   return id;
 }
 
-void HeadlessDisplay::DestroySurface(SurfaceId id) { surfaces_.erase(id); }
+void HeadlessDisplay::DestroySurface(SurfaceId id) {
+  surfaces_.Destroy(id);
+  shown_.erase(id);
+}
 
 void HeadlessDisplay::MoveSurface(SurfaceId id, const Box& frame) {
-  auto it = surfaces_.find(id);
-  if (it == surfaces_.end()) return;
-  Surface& s = it->second;
-  if (frame.width != s.shape.frame.width || frame.height != s.shape.frame.height) Resize(s, frame);
-  s.shape.frame = frame;
+  const SurfaceShape* shape = surfaces_.Shape(id);
+  if (!shape) return;
+  if (frame.width != shape->frame.width || frame.height != shape->frame.height)
+    shown_[id].assign(PixelCount(frame), 0);
+  surfaces_.Move(id, frame);
 }
 
-PixelBuffer HeadlessDisplay::Pixels(SurfaceId id) {
-  auto it = surfaces_.find(id);
-  if (it == surfaces_.end()) return {};
-  Surface& s = it->second;
-  return {s.pixels.data(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
-}
+PixelBuffer HeadlessDisplay::Pixels(SurfaceId id) { return surfaces_.Pixels(id); }
 
 PixelBuffer HeadlessDisplay::Shown(SurfaceId id) {
-  auto it = surfaces_.find(id);
-  if (it == surfaces_.end()) return {};
-  Surface& s = it->second;
-  return {s.shown.data(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
+  PixelBuffer b = surfaces_.Pixels(id);
+  if (b.pixels) b.pixels = shown_[id].data();
+  return b;
 }
 
 void HeadlessDisplay::Present(SurfaceId id, const Box& area) {
-  auto it = surfaces_.find(id);
-  if (it == surfaces_.end()) return;
+  const PixelBuffer from = surfaces_.Pixels(id);
+  if (!from.pixels) return;
   presented_.push_back(area);
-  Surface& s = it->second;
-  const int width = s.shape.frame.width;
-  const int left = std::max(area.x, 0);
-  const int right = std::min(area.x + area.width, width);
-  const int top = std::max(area.y, 0);
-  const int bottom = std::min(area.y + area.height, s.shape.frame.height);
-  if (left >= right || top >= bottom) return;
-  presentedPixels_ += std::int64_t{right - left} * (bottom - top);
-  for (int y = top; y < bottom; ++y) {
-    const std::size_t from = static_cast<std::size_t>(y) * width + left;
-    std::copy_n(s.pixels.begin() + from, right - left, s.shown.begin() + from);
+  const Box part = ClipToSurface(area, {0, 0, from.width, from.height});
+  presentedPixels_ += std::int64_t{part.width} * part.height;
+  std::uint32_t* to = shown_[id].data();
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * from.stride + part.x;
+    std::copy_n(from.pixels + at, part.width, to + at);
   }
 }
 
@@ -98,15 +81,12 @@ BoxAnswer HeadlessDisplay::ShowMessageBox(std::string_view title, std::string_vi
   return buttons == BoxButtons::Ok ? BoxAnswer::Ok : answer_;
 }
 
-FontMetrics HeadlessDisplay::SystemFontMetrics() { return {kLineHeight, 12, kCharWidth}; }
-
-int HeadlessDisplay::TextWidth(std::string_view text) {
+int BlockFont::TextWidth(std::string_view text) {
   return static_cast<int>(text.size()) * kCharWidth;
 }
 
-// Each character is a solid block one pixel short of its cell, so tests can see where text went.
-void HeadlessDisplay::DrawText(const PixelBuffer& target, const Box& clip, int x, int y,
-                               std::string_view text, std::uint32_t rgb) {
+void BlockFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
+                     std::string_view text, std::uint32_t rgb) {
   const int left = std::max({clip.x, 0});
   const int top = std::max({clip.y, 0, y + 2});
   const int right = std::min(clip.x + clip.width, target.width);
@@ -118,11 +98,6 @@ void HeadlessDisplay::DrawText(const PixelBuffer& target, const Box& clip, int x
       for (int px = std::max(cx, left); px < std::min(cx + kCharWidth - 1, right); ++px)
         target.pixels[static_cast<std::size_t>(py) * target.stride + px] = rgb;
   }
-}
-
-const SurfaceShape* HeadlessDisplay::Shape(SurfaceId id) const {
-  auto it = surfaces_.find(id);
-  return it == surfaces_.end() ? nullptr : &it->second.shape;
 }
 
 }  // namespace kelvo::display

@@ -2,6 +2,13 @@
 // only when told to, scripted answers to message boxes, a clipboard, and a record of what was
 // shown: the areas presented, how many pixels they held, and each surface's picture as last
 // presented.
+//
+// Implemented: surfaces in memory (MemorySurfaces) and a record of presents; a script of events,
+// and a clock that moves by the time waited (a wait without limit on a played script reports the
+// display lost); a cursor and a bell that are counted; message boxes recorded and answered from
+// the script; a clipboard in memory; a font of blocks, kCharWidth by kLineHeight, one per
+// character.
+// Missing: the wake descriptor (its waits never block).
 #pragma once
 
 #include <deque>
@@ -11,10 +18,25 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/headless/memory_surfaces.h"
 
 namespace kelvo::display {
 
-class HeadlessDisplay final : public Display {
+// Each character a solid block one pixel short of its cell, so tests can see where text went.
+class BlockFont final : public FontRenderer {
+ public:
+  static constexpr int kCharWidth = 7;
+  static constexpr int kLineHeight = 16;
+
+  bool Available() override { return true; }
+  std::string WhyUnavailable() const override { return {}; }
+  FontMetrics Metrics() override { return {kLineHeight, 12, kCharWidth}; }
+  int TextWidth(std::string_view text) override;
+  void Draw(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,
+            std::uint32_t rgb) override;
+};
+
+class HeadlessDisplay : public Display {
  public:
   HeadlessDisplay(int width, int height);
 
@@ -27,7 +49,6 @@ class HeadlessDisplay final : public Display {
   void Present(SurfaceId id, const Box& area) override;
   bool PollEvent(Event& event) override;
   void WaitEvent(int milliseconds) override;
-  void WakeWhenReadable(int) override {}  // its waits never block
   int RefreshMicroseconds() const override { return 16667; }
   std::int64_t NowMicroseconds() const override { return now_; }
   void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
@@ -37,11 +58,7 @@ class HeadlessDisplay final : public Display {
   void Beep() override { ++beeps_; }
   std::string ClipboardText() override { return clipboard_; }
   void SetClipboardText(std::string_view latin1) override { clipboard_ = latin1; }
-  bool HasSystemFont() override { return true; }
-  FontMetrics SystemFontMetrics() override;
-  int TextWidth(std::string_view text) override;
-  void DrawText(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,
-                std::uint32_t rgb) override;
+  FontRenderer& Font() override { return font_; }
 
   // Scripting and inspection.
   struct MessageBoxCall {
@@ -63,26 +80,21 @@ class HeadlessDisplay final : public Display {
   // What the screen shows of a surface: its pixels as they were when presented, black where
   // nothing was; empty for an unknown surface.
   PixelBuffer Shown(SurfaceId id);
-  int SurfaceCount() const { return static_cast<int>(surfaces_.size()); }
+  int SurfaceCount() const { return surfaces_.Count(); }
   // Every surface ever made, in order, as it was asked for.
   const std::vector<SurfaceShape>& CreatedSurfaces() const { return created_; }
   // The shape of a live surface, or null.
-  const SurfaceShape* Shape(SurfaceId id) const;
+  const SurfaceShape* Shape(SurfaceId id) const { return surfaces_.Shape(id); }
 
-  static constexpr int kCharWidth = 7;
-  static constexpr int kLineHeight = 16;
+  static constexpr int kCharWidth = BlockFont::kCharWidth;
+  static constexpr int kLineHeight = BlockFont::kLineHeight;
 
  private:
-  struct Surface {
-    SurfaceShape shape;
-    std::vector<std::uint32_t> pixels;
-    std::vector<std::uint32_t> shown;
-  };
-  static void Resize(Surface& s, const Box& frame);
   int width_;
   int height_;
-  std::map<SurfaceId, Surface> surfaces_;
-  SurfaceId nextId_ = 1;
+  MemorySurfaces surfaces_;
+  std::map<SurfaceId, std::vector<std::uint32_t>> shown_;
+  BlockFont font_;
   std::deque<Event> events_;
   std::int64_t now_ = 0;
   int cursorX_ = 0;

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/display/sdl/latin1.h"
+#include "platform/display/latin1.h"
 
 namespace kelvo::display::sdl {
 

@@ -9,14 +9,14 @@
 
 #include <SDL.h>
 
+#include "platform/display/fonts/system_font.h"
+#include "platform/display/latin1.h"
 #include "platform/display/sdl/event_translator.h"
 #include "platform/display/sdl/foreign_window.h"
-#include "platform/display/sdl/latin1.h"
 #include "platform/display/sdl/message_box.h"
 #include "platform/display/sdl/screen_check.h"
 #include "platform/display/sdl/session_bus.h"
 #include "platform/display/sdl/surface_window.h"
-#include "platform/display/sdl/system_font.h"
 #include "platform/display/sdl/x11_link.h"
 #include "platform/display/sdl/x11_screen.h"
 
@@ -192,22 +192,16 @@ class SdlDisplay final : public Display {
 
   std::string ClipboardText() override {
     char* utf8 = SDL_GetClipboardText();
-    std::string latin1 = sdl::Utf8ToLatin1(utf8 ? utf8 : "");
+    std::string latin1 = Utf8ToLatin1(utf8 ? utf8 : "");
     SDL_free(utf8);
     return latin1;
   }
 
   void SetClipboardText(std::string_view latin1) override {
-    SDL_SetClipboardText(sdl::Latin1ToUtf8(latin1).c_str());
+    SDL_SetClipboardText(Latin1ToUtf8(latin1).c_str());
   }
 
-  bool HasSystemFont() override { return font_.Available(); }
-  FontMetrics SystemFontMetrics() override { return font_.Metrics(); }
-  int TextWidth(std::string_view text) override { return font_.TextWidth(text); }
-  void DrawText(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,
-                std::uint32_t rgb) override {
-    font_.Draw(target, clip, x, y, text, rgb);
-  }
+  FontRenderer& Font() override { return font_; }
 
  private:
   // SDL reads the X connection dry on each pump: one pump serves a round of polls, which ends
@@ -242,7 +236,7 @@ class SdlDisplay final : public Display {
   sdl::EventTranslator translator_;
   std::unique_ptr<SurfaceWindow> handedOver_;  // drawn in by the first full-screen surface
   std::map<SurfaceId, std::unique_ptr<SurfaceWindow>> surfaces_;
-  sdl::SystemFont font_;
+  fonts::SystemFont font_;
   bool cursorVisible_ = true;
   int wakeDescriptor_ = -1;
   bool foreignGoneReported_ = false;

@@ -1,4 +1,12 @@
 // The display on a real screen, through SDL2.
+//
+// Implemented: surfaces as X windows (or the window handed over in XSCREENSAVER_WINDOW), each
+// 24-bit one drawn in place in an X shared-memory image; X's events in the one key vocabulary,
+// and the refresh of the first monitor; SDL's performance counter as the clock; the wake
+// descriptor, watched beside the X connection; X's cursor, SDL's message box with the stop
+// icon, X's bell, the X clipboard; the system font of fonts/ (fontconfig and SDL_ttf).
+// Missing: nothing. The X connection's loss ends the process, as neither Xlib nor SDL can go on
+// without it.
 #pragma once
 
 #include <memory>

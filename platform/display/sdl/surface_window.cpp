@@ -5,7 +5,7 @@
 
 #include <X11/Xlib.h>
 
-#include "platform/display/sdl/latin1.h"
+#include "platform/display/latin1.h"
 #include "platform/display/sdl/window_manager_hints.h"
 #include "platform/display/sdl/x_window.h"
 

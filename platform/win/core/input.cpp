@@ -188,6 +188,7 @@ void PumpDisplayEvents() {
       case display::EventType::Exposed: Exposed(e); break;
       case display::EventType::Resized: Resized(e); break;
       case display::EventType::DisplayLost: DisplayLost(); break;
+      case display::EventType::EndOfRun: CloseEveryTopLevelWindow(); break;
     }
   }
 }

@@ -23,7 +23,7 @@ display::Display* Screen() { return screen; }
 void StartCore(display::Display& display, TerminationSignals* signals) {
   StopCore();
   screen = &display;
-  gdi::UseDisplay(&display);
+  gdi::UseFont(&display.Font());
   MakeDesktop(display.ScreenWidth(), display.ScreenHeight());
   StartRefreshClock();
   ListenForTermination(signals);
@@ -43,7 +43,7 @@ void StopCore() {
   ForgetClipboard();
   ForgetGlobalMemory();
   screen = nullptr;
-  gdi::UseDisplay(nullptr);
+  gdi::UseFont(nullptr);
 }
 
 }  // namespace kelvo::win

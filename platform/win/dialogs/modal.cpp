@@ -15,9 +15,9 @@ using namespace kelvo::win;
 namespace {
 
 // A dialog is text to read: with no font at all nobody could use it, so the program ends as it
-// does without a display.
-[[noreturn]] void EndForWantOfAFont() {
-  std::fputs("kelvo: cannot show the dialog: fontconfig finds no sans-serif font\n", stderr);
+// does without a display, with the display's reason.
+[[noreturn]] void EndForWantOfAFont(const display::FontRenderer& font) {
+  std::fprintf(stderr, "kelvo: cannot show the dialog: %s\n", font.WhyUnavailable().c_str());
   std::fflush(stderr);
   std::_Exit(2);
 }
@@ -96,7 +96,7 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
                    LPARAM initParam) {
   const DLGTEMPLATE* t = FindDialogTemplate(instance, templateName);
   if (!t || !Screen()) return -1;
-  if (!Screen()->HasSystemFont()) EndForWantOfAFont();
+  if (!Screen()->Font().Available()) EndForWantOfAFont(Screen()->Font());
   const HWND dialog = CreateDialogWindow(instance, *t, owner, dialogProc, initParam);
   return dialog ? RunModal(dialog, owner) : -1;
 }

@@ -10,7 +10,7 @@ namespace kelvo::win {
 POINT DialogBaseUnits() {
   display::Display* screen = Screen();
   if (!screen) return {0, 0};
-  const display::FontMetrics font = screen->SystemFontMetrics();
+  const display::FontMetrics font = screen->Font().Metrics();
   return {font.averageWidth, font.height};
 }
 

@@ -1,12 +1,14 @@
 // SDL_ttf and fontconfig, loaded when the system font is first wanted: a program that writes no
 // text (the saver) never maps them and the dozen libraries they bring, a good part of its start
-// and of its resident memory.
+// and of its resident memory. SDL_ttf renders into SDL's surfaces, which need SDL's surface
+// functions alone (found through SDL_ttf's own dependency), not its video: any backend can use
+// them.
 #pragma once
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-namespace kelvo::display::sdl {
+namespace kelvo::display::fonts {
 
 struct FontLibraries {
   decltype(&::TTF_Init) TTF_Init;
@@ -17,6 +19,7 @@ struct FontLibraries {
   decltype(&::TTF_FontAscent) TTF_FontAscent;
   decltype(&::TTF_SizeUTF8) TTF_SizeUTF8;
   decltype(&::TTF_RenderUTF8_Blended) TTF_RenderUTF8_Blended;
+  decltype(&::SDL_FreeSurface) SDL_FreeSurface;
   decltype(&::FcInitLoadConfigAndFonts) FcInitLoadConfigAndFonts;
   decltype(&::FcConfigDestroy) FcConfigDestroy;
   decltype(&::FcPatternCreate) FcPatternCreate;
@@ -32,4 +35,4 @@ struct FontLibraries {
 // Loaded once and kept for the process; null when a library or a function of it is missing.
 const FontLibraries* LoadFontLibraries();
 
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display::fonts

@@ -1,6 +1,6 @@
-#include "platform/display/sdl/latin1.h"
+#include "platform/display/latin1.h"
 
-namespace kelvo::display::sdl {
+namespace kelvo::display {
 
 std::string Latin1ToUtf8(std::string_view latin1) {
   std::string utf8;
@@ -42,4 +42,4 @@ std::string Utf8ToLatin1(std::string_view utf8) {
   return latin1;
 }
 
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display

@@ -1,13 +1,13 @@
-#include "platform/display/sdl/system_font.h"
+#include "platform/display/fonts/system_font.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "platform/display/sdl/font_libraries.h"
-#include "platform/display/sdl/latin1.h"
+#include "platform/display/fonts/font_libraries.h"
+#include "platform/display/latin1.h"
 
-namespace kelvo::display::sdl {
+namespace kelvo::display::fonts {
 
 namespace {
 
@@ -16,8 +16,6 @@ constexpr const char* kFontFamilies[] = {"DejaVu Sans", "sans-serif"};
 // Dialog units follow the font: at this size a settings dialog is easy to read on a 1920x1080
 // screen without filling it, and eight digits fit an edit box 34 dialog units wide.
 constexpr int kFontPixels = 16;
-// Without the font, text takes room as it would have and is not drawn.
-constexpr FontMetrics kMissingFontMetrics{18, 14, 9};
 // Windows measures its dialog base unit on these.
 constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -78,7 +76,7 @@ bool SystemFont::Available() { return Font() != nullptr; }
 FontMetrics SystemFont::Metrics() {
   if (metrics_) return *metrics_;
   TTF_Font* font = Font();
-  if (!font) return *(metrics_ = kMissingFontMetrics);
+  if (!font) return *(metrics_ = missing_.Metrics());
   const int sampleWidth = TextWidth(kAverageSample);
   const int letters = static_cast<int>(kAverageSample.size());
   metrics_ = FontMetrics{libraries_->TTF_FontLineSkip(font), libraries_->TTF_FontAscent(font),
@@ -88,7 +86,7 @@ FontMetrics SystemFont::Metrics() {
 
 int SystemFont::TextWidth(std::string_view text) {
   TTF_Font* font = Font();
-  if (!font) return static_cast<int>(text.size()) * kMissingFontMetrics.averageWidth;
+  if (!font) return missing_.TextWidth(text);
   int width = 0;
   int height = 0;
   if (text.empty() ||
@@ -122,7 +120,7 @@ void SystemFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
         to[px] = Blend(to[px], rgb, alpha);
     }
   }
-  SDL_FreeSurface(coverage);
+  libraries_->SDL_FreeSurface(coverage);
 }
 
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display::fonts

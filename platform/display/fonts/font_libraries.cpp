@@ -1,10 +1,10 @@
-#include "platform/display/sdl/font_libraries.h"
+#include "platform/display/fonts/font_libraries.h"
 
 #include <dlfcn.h>
 
 #include <cstdio>
 
-namespace kelvo::display::sdl {
+namespace kelvo::display::fonts {
 
 namespace {
 
@@ -38,6 +38,7 @@ bool Load(FontLibraries& f) {
          Bind(ttf, "TTF_FontLineSkip", f.TTF_FontLineSkip) &&
          Bind(ttf, "TTF_FontAscent", f.TTF_FontAscent) && Bind(ttf, "TTF_SizeUTF8", f.TTF_SizeUTF8) &&
          Bind(ttf, "TTF_RenderUTF8_Blended", f.TTF_RenderUTF8_Blended) &&
+         Bind(ttf, "SDL_FreeSurface", f.SDL_FreeSurface) &&
          Bind(fc, "FcInitLoadConfigAndFonts", f.FcInitLoadConfigAndFonts) &&
          Bind(fc, "FcConfigDestroy", f.FcConfigDestroy) &&
          Bind(fc, "FcPatternCreate", f.FcPatternCreate) &&
@@ -58,4 +59,4 @@ const FontLibraries* LoadFontLibraries() {
   return loaded ? &functions : nullptr;
 }
 
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display::fonts
