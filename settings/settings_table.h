@@ -27,6 +27,7 @@ struct TSettingRow {
   const char* Label;
   int EditId;
   int BarId;
+  int FrameId;  // may be a later row's edit or bar id: the edit boxes and bars come first
   std::int16_t LowValue;
   std::int16_t HighValue;
   std::int16_t PageMagnitude;
@@ -35,14 +36,14 @@ struct TSettingRow {
 // Top to bottom in the dialog; the configure run reads and writes them in this order.
 inline constexpr TSettingRow kSettingRows[] = {
     {.Key = "MoveSpeed", .Value = &TSettings::MoveSpeed, .SaverDefault = 3, .SaverReadRank = 1,
-     .DialogDefault = 5, .Label = "Moving Speed", .EditId = 101, .BarId = 102, .LowValue = 0,
-     .HighValue = 10, .PageMagnitude = 3},
+     .DialogDefault = 5, .Label = "Moving Speed", .EditId = 101, .BarId = 102, .FrameId = 105,
+     .LowValue = 0, .HighValue = 10, .PageMagnitude = 3},
     {.Key = "Angle", .Value = &TSettings::Angle, .SaverDefault = 40, .SaverReadRank = 2,
-     .DialogDefault = 40, .Label = "Rotation Angle", .EditId = 103, .BarId = 104, .LowValue = 0,
-     .HighValue = 90, .PageMagnitude = kLibraryPageStep},
+     .DialogDefault = 40, .Label = "Rotation Angle", .EditId = 103, .BarId = 104, .FrameId = 106,
+     .LowValue = 0, .HighValue = 90, .PageMagnitude = kLibraryPageStep},
     {.Key = "RotateSpeed", .Value = &TSettings::RotateSpeed, .SaverDefault = 5, .SaverReadRank = 0,
-     .DialogDefault = 5, .Label = "Rotation Speed", .EditId = 105, .BarId = 106, .LowValue = 0,
-     .HighValue = 30, .PageMagnitude = 5},
+     .DialogDefault = 5, .Label = "Rotation Speed", .EditId = 105, .BarId = 106, .FrameId = 107,
+     .LowValue = 0, .HighValue = 30, .PageMagnitude = 5},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 
@@ -52,6 +53,18 @@ static_assert([] {
     int rows = 0;
     for (const TSettingRow& row : kSettingRows) rows += row.SaverReadRank == static_cast<int>(rank);
     if (rows != 1) return false;
+  }
+  return true;
+}());
+
+// The dialog binds each edit box and bar by its id, which no other of them may carry.
+static_assert([] {
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    const TSettingRow& row = kSettingRows[i];
+    if (row.EditId == row.BarId) return false;
+    for (std::size_t j = i + 1; j < kSettingCount; ++j)
+      for (const int id : {kSettingRows[j].EditId, kSettingRows[j].BarId})
+        if (id == row.EditId || id == row.BarId) return false;
   }
   return true;
 }());

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The three writes are one save: a failure is said once, on stderr by the profile service and in
-// a box, which a user who started the dialog from a menu sees too.
+// The writes of all the settings are one save: a failure is said once, on stderr by the profile
+// service and in a box, which a user who started the dialog from a menu sees too.
 void SaveSettings(const TSettingsTransfer& transfer, const std::string& appName) {
   const kelvo::profile::WriteRun save;
   dottime::WriteSettingsTexts(dottime::SettingTextsOf(transfer));

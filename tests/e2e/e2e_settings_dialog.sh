@@ -9,9 +9,10 @@ source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 command -v xclip >/dev/null || fail "xclip is missing: scripts/install-deps.sh --test installs it"
 start_xvfb 1280x1024
 INI="$XDG_CONFIG_HOME/kelvo/CONTROL.INI"
+DIALOG_TEMPLATE=${3:?usage: $0 path/to/kelvo path/to/preview_window path/to/dialog_template}
 # The template's size in dialog units, to find its controls on the screen.
-DIALOG_WIDTH_DU=154
-DIALOG_HEIGHT_DU=141
+template=$("$DIALOG_TEMPLATE")
+read -r _ _ DIALOG_WIDTH_DU DIALOG_HEIGHT_DU <<<"$template"
 
 open_dialog() {
   start_kelvo /c

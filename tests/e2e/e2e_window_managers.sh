@@ -99,7 +99,10 @@ saver_runs_on() {
   [[ "$EXIT_CODE" == 0 ]] || fail "$1, $2: the saver's exit code is $EXIT_CODE"
 }
 
-# The dialog's template place, 212 149 at 385 x 334, reaches below 480.
+DIALOG_TEMPLATE=${3:?usage: $0 path/to/kelvo path/to/preview_window path/to/dialog_template}
+template=$("$DIALOG_TEMPLATE")
+read -r _ DIALOG_Y_DU _ DIALOG_HEIGHT_DU <<<"$template"
+# The dialog's template place reaches below 480 (212 149 at 385 x 334 for three settings).
 WIDTH=640 HEIGHT=480
 for manager in openbox xfwm4; do
   start_session "$manager" "${WIDTH}x${HEIGHT}"
@@ -113,6 +116,9 @@ for manager in openbox xfwm4; do
     fail "$manager: the dialog's actions: $actions"
   read -r x y width height <<<"$(geometry "$window")"
   read -r left right top bottom <<<"$(frame_extents "$window")"
+  template_bottom=$((DIALOG_Y_DU * height / DIALOG_HEIGHT_DU + height))
+  ((template_bottom > HEIGHT)) ||
+    fail "$manager: the template's place, down to $template_bottom, fits the screen: nothing shows the dialog moved"
   [[ "$((x - left)) $((y - top))" == "$(((WIDTH - width) / 2)) $(((HEIGHT - height) / 2))" ]] ||
     fail "$manager: the dialog's frame is at $((x - left)) $((y - top)) for a dialog of $width x $height"
   screenshot "$WORK/$manager-dialog.png"

@@ -6,6 +6,7 @@
 #include <owl/allocation.h>
 #include <owl/test_hooks.h>
 
+#include "settings/settings_table.h"
 #include "shell/dot_time_app.h"
 #include "tests/profile/profile_sandbox.h"
 #include "tests/support/headless_system.h"
@@ -60,14 +61,24 @@ class ConfigureRun : public HeadlessSystem {
 TEST_F(ConfigureRun, OkOnAnEmptyStoreStoresTheDialogsDefaults) {
   PressKey(VK_RETURN);
   EXPECT_EQ(RunProgram(), 1);
-  EXPECT_EQ(Values(), (std::vector<std::string>{"MoveSpeed=5", "Angle=40", "RotateSpeed=5"}));
+  std::vector<std::string> defaults;
+  for (const dottime::TSettingRow& row : dottime::kSettingRows)
+    defaults.push_back(std::string(row.Key) + "=" + std::to_string(row.DialogDefault));
+  EXPECT_EQ(Values(), defaults);
 }
 
 TEST_F(ConfigureRun, TheBoxShowsTheNumberReadNotTheStoredText) {
-  sandbox.Put(kFile, "[Screen Saver.Kelvo]\nMoveSpeed=007\nAngle=25\nRotateSpeed=30\n");
+  std::string stored = "[Screen Saver.Kelvo]\n";
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < dottime::kSettingCount; ++i) {
+    const std::string key = dottime::kSettingRows[i].Key;
+    stored += key + "=00" + std::to_string(i + 7) + "\n";
+    shown.push_back(key + "=" + std::to_string(i + 7));
+  }
+  sandbox.Put(kFile, stored);
   PressKey(VK_RETURN);
   EXPECT_EQ(RunProgram(), 1);
-  EXPECT_EQ(Values(), (std::vector<std::string>{"MoveSpeed=7", "Angle=25", "RotateSpeed=30"}));
+  EXPECT_EQ(Values(), shown);
 }
 
 TEST_F(ConfigureRun, EscapeOrAClosedDialogLeavesTheFileByteForByte) {

@@ -9,6 +9,7 @@
 
 namespace {
 
+using dottime::kSettingRows;
 using dottime::MakeSettingsTransfer;
 using dottime::TSettings;
 using TProbe = TProbed<TSettingsDialog>;
@@ -56,18 +57,30 @@ class SettingsDialog : public DialogFixture {
   TSettingsTransfer transfer{};
 };
 
+// A row's part of the record as the class library walks it: the text, then the bar's data.
+struct RecordRow {
+  std::string text;
+  TScrollBarData data;
+};
+RecordRow RowOfRecord(const TSettingsTransfer& transfer, std::size_t row) {
+  const char* at = reinterpret_cast<const char*>(&transfer) + row * (9 + sizeof(TScrollBarData));
+  RecordRow part{std::string(at, strnlen(at, 9)), {}};
+  std::memcpy(&part.data, at + 9, sizeof part.data);
+  return part;
+}
+
 TEST(SettingsTransfer, FillsRangesValuesAndDecimalTexts) {
-  const TSettingsTransfer t = MakeSettingsTransfer({-32768, 40, 32767});
-  EXPECT_STREQ(t.MoveSpeedText, "-32768");
-  EXPECT_STREQ(t.AngleText, "40");
-  EXPECT_STREQ(t.RotateSpeedText, "32767");
-  const TScrollBarData* data[] = {&t.MoveSpeedData, &t.AngleData, &t.RotateSpeedData};
-  const int highs[] = {10, 90, 30};
-  const int positions[] = {-32768, 40, 32767};  // as read, not clamped
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(data[i]->LowValue, 0);
-    EXPECT_EQ(data[i]->HighValue, highs[i]);
-    EXPECT_EQ(data[i]->Position, positions[i]);
+  constexpr std::int16_t kValues[] = {-32768, 40, 32767};  // as read, not clamped
+  TSettings values{};
+  for (std::size_t i = 0; i < dottime::kSettingCount; ++i) values.*kSettingRows[i].Value = kValues[i % 3];
+  const TSettingsTransfer t = MakeSettingsTransfer(values);
+  for (std::size_t i = 0; i < dottime::kSettingCount; ++i) {
+    SCOPED_TRACE(kSettingRows[i].Key);
+    const RecordRow row = RowOfRecord(t, i);
+    EXPECT_EQ(row.text, std::to_string(kValues[i % 3]));
+    EXPECT_EQ(row.data.LowValue, kSettingRows[i].LowValue);
+    EXPECT_EQ(row.data.HighValue, kSettingRows[i].HighValue);
+    EXPECT_EQ(row.data.Position, kValues[i % 3]);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialog_name.h"
+#include "settings/settings_table.h"
 #include "shell/dot_time_app.h"
 #include "tests/profile/profile_sandbox.h"
 #include "tests/support/headless_system.h"
@@ -57,6 +59,11 @@ class StartUpFault : public HeadlessSystem {
     for (int i = 0; i < free; ++i) DestroyWindow(fillers[fillers.size() - 1 - static_cast<std::size_t>(i)]);
   }
 
+  // The dialog's windows: its own and one per control of its template.
+  int DialogWindows() const {
+    return static_cast<int>(FindDialogTemplate(instance, dottime::kConfigureDialogName)->items.size()) + 1;
+  }
+
   void ExpectCursorAsBefore() {
     EXPECT_EQ(CursorCount(), 0);
     EXPECT_TRUE(screen.CursorVisible());
@@ -87,12 +94,19 @@ TEST_F(StartUpFault, SaverWindowThatCannotBeCreatedEndsWithMinusThree) {
   EXPECT_EQ(kelvo::win::WindowCount(), windows);
 }
 
-// Room for none, some or all but one of the dialog's seventeen windows: the dialog cannot be
-// made, whatever of it was made goes again, and the run still ends with one.
-class DialogWindowsShort : public StartUpFault, public ::testing::WithParamInterface<int> {};
+struct Room {
+  const char* name;
+  int (*of)(int windows);  // the free entries, given the dialog's windows
+};
+
+void PrintTo(const Room& r, std::ostream* os) { *os << r.name; }
+
+// Room for none, some or all but one of the dialog's windows: the dialog cannot be made,
+// whatever of it was made goes again, and the run still ends with one.
+class DialogWindowsShort : public StartUpFault, public ::testing::WithParamInterface<Room> {};
 
 TEST_P(DialogWindowsShort, ReportsMinusFiveAndStoresNothing) {
-  FillWindowTable(GetParam());
+  FillWindowTable(GetParam().of(DialogWindows()));
   const int windows = kelvo::win::WindowCount();
   PressEnter();
   EXPECT_EQ(RunProgram("/c"), 1);
@@ -102,12 +116,17 @@ TEST_P(DialogWindowsShort, ReportsMinusFiveAndStoresNothing) {
   ExpectCursorAsBefore();
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeEntries, DialogWindowsShort, ::testing::Values(0, 1, 2, 9, 16),
-                         [](const auto& info) { return "RoomFor" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(FreeEntries, DialogWindowsShort,
+                         ::testing::Values(Room{"RoomForNone", [](int) { return 0; }},
+                                           Room{"RoomForOne", [](int) { return 1; }},
+                                           Room{"RoomForTwo", [](int) { return 2; }},
+                                           Room{"RoomForHalf", [](int windows) { return windows / 2; }},
+                                           Room{"RoomForAllButOne", [](int windows) { return windows - 1; }}),
+                         ::testing::PrintToStringParamName());
 
-// With room for all seventeen the same run opens the dialog and OK stores.
+// With room for all of them the same run opens the dialog and OK stores.
 TEST_F(StartUpFault, DialogWithRoomForItsWindowsRunsAsUsual) {
-  FillWindowTable(17);
+  FillWindowTable(DialogWindows());
   const int windows = kelvo::win::WindowCount();
   PressEnter();
   EXPECT_EQ(RunProgram("/c"), 1);
@@ -117,7 +136,7 @@ TEST_F(StartUpFault, DialogWithRoomForItsWindowsRunsAsUsual) {
 }
 
 struct ControlFault {
-  const char* name;
+  std::string name;
   int allocation;  // 1 is the dialog object, then its controls in the order they are made
 };
 
@@ -137,11 +156,18 @@ TEST_P(ControlObjectMissing, RejectsTheDialogAsMinusSixAndStoresNothing) {
   EXPECT_EQ(screen.SurfaceCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ControlObjectMissing,
-    ::testing::Values(ControlFault{"MoveSpeedEdit", 2}, ControlFault{"AngleEdit", 4},
-                      ControlFault{"AngleBar", 5}, ControlFault{"RotateSpeedEdit", 6},
-                      ControlFault{"RotateSpeedBar", 7}),
-    ::testing::PrintToStringParamName());
+// Each row's edit box and scroll bar, a row after the other.
+std::vector<ControlFault> ControlFaults() {
+  std::vector<ControlFault> faults;
+  for (std::size_t i = 0; i < dottime::kSettingCount; ++i) {
+    const int edit = 2 + 2 * static_cast<int>(i);
+    faults.push_back({dottime::kSettingRows[i].Key + std::string("Edit"), edit});
+    if (i > 0) faults.push_back({dottime::kSettingRows[i].Key + std::string("Bar"), edit + 1});
+  }
+  return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlObjectMissing, ::testing::ValuesIn(ControlFaults()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
