@@ -5,6 +5,7 @@
 #include "resources/dialog_name.h"
 #include "settings/settings_dialog.h"
 #include "tests/owl/dialog_fixture.h"
+#include "tests/settings/setting_values.h"
 #include "tests/support/scroll_code_name.h"
 
 namespace {
@@ -28,6 +29,16 @@ constexpr RowOf kMoveSpeed{"MoveSpeed", &TSettingsDialog::MoveSpeedEdit, &TSetti
 constexpr RowOf kAngle{"Angle", &TSettingsDialog::AngleEdit, &TSettingsDialog::AngleBar, &TSettings::Angle, 90};
 constexpr RowOf kRotateSpeed{"RotateSpeed", &TSettingsDialog::RotateSpeedEdit,
                              &TSettingsDialog::RotateSpeedBar, &TSettings::RotateSpeed, 30};
+
+// These values in the first three rows, the dialog's defaults in any further one.
+TSettings Settings(std::int16_t moveSpeed, std::int16_t angle, std::int16_t rotateSpeed) {
+  TSettings settings =
+      kelvo::testing::SettingsWith([](const dottime::TSettingRow& row, std::size_t) { return row.DialogDefault; });
+  settings.MoveSpeed = moveSpeed;
+  settings.Angle = angle;
+  settings.RotateSpeed = rotateSpeed;
+  return settings;
+}
 
 class SettingsDialog : public DialogFixture {
  protected:
@@ -85,7 +96,7 @@ TEST(SettingsTransfer, FillsRangesValuesAndDecimalTexts) {
 }
 
 TEST_F(SettingsDialog, OpensOnTheValuesWithThumbsClampedAndOkStoresTheTextsAgain) {
-  const int result = Open({25, 40, 5}, [](TProbe& d) {
+  const int result = Open(Settings(25, 40, 5), [](TProbe& d) {
     EXPECT_EQ(Text(d.MoveSpeedEdit), "25");
     EXPECT_EQ(Text(d.AngleEdit), "40");
     EXPECT_EQ(Text(d.RotateSpeedEdit), "5");
@@ -108,7 +119,7 @@ TEST_F(SettingsDialog, OpensOnTheValuesWithThumbsClampedAndOkStoresTheTextsAgain
 }
 
 TEST_F(SettingsDialog, AnArrowAtTheEndKeepsTheThumbAndTheReleaseRewritesTheText) {
-  Open({25, 40, 5}, [](TProbe& d) {
+  Open(Settings(25, 40, 5), [](TProbe& d) {
     Scroll(d, d.MoveSpeedBar, SB_LINEDOWN);
     EXPECT_EQ(Text(d.MoveSpeedEdit), "25") << "the box follows only on release";
     EndScroll(d, d.MoveSpeedBar);
@@ -130,7 +141,7 @@ void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
 class TypedText : public SettingsDialog, public ::testing::WithParamInterface<Typed> {};
 
 TEST_P(TypedText, PutsTheThumbAtTheClampedNumberAndIsStoredAsTyped) {
-  Open({5, 40, 5}, [](TProbe& d) {
+  Open(Settings(5, 40, 5), [](TProbe& d) {
     Type(d.MoveSpeedEdit, GetParam().text);
     EXPECT_EQ(d.MoveSpeedBar->GetPosition(), GetParam().thumb);
     EXPECT_EQ(Text(d.MoveSpeedEdit), GetParam().text);
@@ -151,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedText,
                          ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialog, TheBoxTakesEightCharactersAtMost) {
-  Open({5, 40, 5}, [](TProbe& d) {
+  Open(Settings(5, 40, 5), [](TProbe& d) {
     Type(d.AngleEdit, "123456789");
     EXPECT_EQ(Text(d.AngleEdit), "12345678");
     d.Click(IDOK);
@@ -161,7 +172,7 @@ TEST_F(SettingsDialog, TheBoxTakesEightCharactersAtMost) {
 
 TEST_F(SettingsDialog, APasteIsTypedTextAndAWheelNotchIsAnArrow) {
   screen.SetClipboardText("123456789");
-  Open({5, 40, 5}, [](TProbe& d) {
+  Open(Settings(5, 40, 5), [](TProbe& d) {
     SendMessage(d.AngleEdit->HWindow, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     SendMessage(d.AngleEdit->HWindow, WM_PASTE, 0, 0);
     EXPECT_EQ(Text(d.AngleEdit), "12345678");
@@ -190,7 +201,7 @@ class ScrollSteps : public SettingsDialog, public ::testing::WithParamInterface<
 
 TEST_P(ScrollSteps, MoveByTheRowsStepsClampedAndShowOnRelease) {
   const Steps& s = GetParam();
-  TSettings values{5, 40, 5};
+  TSettings values = Settings(5, 40, 5);
   values.*s.row.value = static_cast<std::int16_t>(s.from);
   Open(values, [&](TProbe& d) {
     TScrollBar* bar = d.*s.row.bar;
@@ -216,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialog, ADragKeepsTheOldTextUntilRelease) {
-  Open({5, 40, 5}, [](TProbe& d) {
+  Open(Settings(5, 40, 5), [](TProbe& d) {
     for (int thumb : {12, 20, 33}) {
       Scroll(d, d.RotateSpeedBar, SB_THUMBTRACK, thumb);
       EXPECT_EQ(d.RotateSpeedBar->GetPosition(), std::min(thumb, 30));
@@ -232,8 +243,8 @@ TEST_F(SettingsDialog, ADragKeepsTheOldTextUntilRelease) {
 }
 
 TEST_F(SettingsDialog, CancelAfterEditingLeavesTheRecordAsFilled) {
-  const TSettingsTransfer filled = MakeSettingsTransfer({5, 40, 5});
-  EXPECT_EQ(Open({5, 40, 5}, [](TProbe& d) {
+  const TSettingsTransfer filled = MakeSettingsTransfer(Settings(5, 40, 5));
+  EXPECT_EQ(Open(Settings(5, 40, 5), [](TProbe& d) {
     Type(d.MoveSpeedEdit, "9");
     Scroll(d, d.AngleBar, SB_PAGEDOWN);
     EndScroll(d, d.AngleBar);
@@ -243,7 +254,7 @@ TEST_F(SettingsDialog, CancelAfterEditingLeavesTheRecordAsFilled) {
 }
 
 TEST_F(SettingsDialog, Ids105And106AreTheThirdRowNotTheFramesThatShareThem) {
-  Open({5, 40, 5}, [](TProbe& d) {
+  Open(Settings(5, 40, 5), [](TProbe& d) {
     EXPECT_EQ(d.RotateSpeedEdit->HWindow, GetDlgItem(d.HWindow, 105));
     EXPECT_EQ(d.RotateSpeedBar->HWindow, GetDlgItem(d.HWindow, 106));
     Type(d.RotateSpeedEdit, "17");
