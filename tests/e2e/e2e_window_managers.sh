@@ -102,8 +102,18 @@ saver_runs_on() {
 DIALOG_TEMPLATE=${3:?usage: $0 path/to/kelvo path/to/preview_window path/to/dialog_template}
 template=$("$DIALOG_TEMPLATE")
 read -r _ DIALOG_Y_DU _ DIALOG_HEIGHT_DU <<<"$template"
-# The dialog's template place reaches below 480 (212 149 at 385 x 334 for three settings).
-WIDTH=640 HEIGHT=480
+
+# The dialog's height in pixels, from a run on a bare server. The screen leaves 146 pixels beside
+# it: room for its frame and the panel, but not for the template's place, which starts lower
+# (at 149 of a 480-pixel screen for the three settings of old).
+start_xvfb 1280x1024
+start_kelvo /c
+window=$(wait_window "Kelvo Setting") || fail "no dialog: $(cat "$WORK/stderr")"
+read -r _ _ _ dialog_height <<<"$(geometry "$window")"
+xdotool windowfocus --sync "$window" key Escape
+wait_exit
+stop_xvfb
+WIDTH=640 HEIGHT=$((dialog_height + 146))
 for manager in openbox xfwm4; do
   start_session "$manager" "${WIDTH}x${HEIGHT}"
   saver_runs_on "$manager" "one monitor"
