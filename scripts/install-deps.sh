@@ -15,7 +15,7 @@ if [[ "${1:-}" == "--windows" ]]; then
   [[ "${2:-}" == "--test" ]] && packages+=(wine64 xvfb xserver-xephyr x11-xserver-utils xdotool imagemagick x11-apps x11-utils)
 elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # xfonts-base: the X core fonts that message boxes need, which Xvfb alone lacks.
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
              xvfb xfonts-base xserver-xephyr x11-xserver-utils dbus-x11 xdotool imagemagick x11-apps
              x11-utils man-db groff-base binutils util-linux mount strace)
   packages+=(librsvg2-bin lintian appstream desktop-file-utils libxml2-utils mandoc)

@@ -3,10 +3,24 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer build, each with its unit, integration and
 # end-to-end tests (the end-to-end tests start their own Xvfb), the Windows build with its tests
 # under Wine, then the fuzz targets briefly.
+#   scripts/test.sh            everything
+#   scripts/test.sh --quick    the daily loop: the Release build and its headless tests, without
+#                              the X server, the package, the Windows build, ASan and the fuzzers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 source scripts/lib/builds.sh
+
+# Whether the full run checks the tree's format (scripts/check-format.sh): on once the tree has
+# been formatted with scripts/check-format.sh --fix.
+format_check=off
+
+if [[ "${1:-}" == "--quick" ]]; then
+  configure_release
+  cmake --build build-release -j "$JOBS"
+  exec ctest --test-dir build-release --output-on-failure -j "$JOBS" -LE 'e2e|display|package'
+fi
+[[ "$format_check" == on ]] && scripts/check-format.sh
 
 passed=0
 # run_tests DIR [environment...]: the headless tests in parallel, then the end-to-end tests, which
