@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/profile/write_run.h"
+#include <windows.h>
+
 #include "resources/dialog_name.h"
 #include "settings/settings_dialog.h"
 #include "timedisplay/dot_time_window.h"

@@ -6,7 +6,7 @@
 
 #include "platform/bwcc/button_face.h"
 #include "platform/bwcc/controls.h"
-#include "platform/owl/portable.h"
+#include "platform/message_layouts/message_layouts.h"
 
 namespace bwcc {
 namespace {
@@ -54,7 +54,7 @@ void SetPushed(HWND window, ButtonState& state, bool pushed) {
 }
 
 void Clicked(HWND window) {
-  const owl::TPackedParams command = owl::CommandParams(GetDlgCtrlID(window), BN_CLICKED, window);
+  const layouts::TPackedParams command = layouts::CommandParams(GetDlgCtrlID(window), BN_CLICKED, window);
   SendMessage(GetParent(window), WM_COMMAND, command.WParam, command.LParam);
 }
 
@@ -70,7 +70,7 @@ bool Inside(HWND window, LPARAM where) {
 
 LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    States()[window] = {.isDefault = (owl::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON &&
+    States()[window] = {.isDefault = (layouts::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON &&
                                      ClaimDefault(GetParent(window), static_cast<WORD>(GetDlgCtrlID(window)))};
     return 0;
   }

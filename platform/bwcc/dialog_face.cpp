@@ -6,7 +6,7 @@
 #include "platform/bwcc/controls.h"
 #include "platform/bwcc/drawing.h"
 #include "platform/bwcc/palette.h"
-#include "platform/owl/portable.h"
+#include "platform/message_layouts/message_layouts.h"
 
 namespace bwcc {
 namespace {
@@ -45,16 +45,16 @@ LRESULT CALLBACK DialogFaceProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(window, &client);
-      SteelFace(owl::ContextParam(wParam), client);
+      SteelFace(layouts::ContextParam(wParam), client);
       return 1;
     }
     default:
       // Labels are written straight on the face, the steel showing round their letters.
-      if (const owl::TCtlColorParts colour = owl::CtlColorParts(message, wParam, lParam);
+      if (const layouts::TCtlColorParts colour = layouts::CtlColorParts(message, wParam, lParam);
           colour.IsCtlColor && colour.Type == CTLCOLOR_STATIC) {
         SetBkColor(colour.Dc, kFace);
         SetTextColor(colour.Dc, kText);
-        return owl::HandleResult(GetStockObject(NULL_BRUSH));
+        return layouts::HandleResult(GetStockObject(NULL_BRUSH));
       }
       break;
   }

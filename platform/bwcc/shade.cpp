@@ -4,7 +4,7 @@
 #include "platform/bwcc/controls.h"
 #include "platform/bwcc/drawing.h"
 #include "platform/bwcc/palette.h"
-#include "platform/owl/portable.h"
+#include "platform/message_layouts/message_layouts.h"
 
 namespace bwcc {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 void PaintShade(HWND window, HDC dc) {
   RECT client;
   GetClientRect(window, &client);
-  if ((owl::WindowStyle(window) & 0xF) == BSS_GROUP) Bevel(dc, client, kShadow, kHighlight, 1);
+  if ((layouts::WindowStyle(window) & 0xF) == BSS_GROUP) Bevel(dc, client, kShadow, kHighlight, 1);
 }
 
 }  // namespace

@@ -48,15 +48,15 @@ LPCSTR TDialog::GetClassName() { return BORDLGCLASS; }
 
 // A handled message's answer is the procedure's own result for WM_INITDIALOG and WM_CTLCOLOR,
 // DWL_MSGRESULT for the others.
-owl::TDialogProcResult CALLBACK TDialog::StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+layouts::TDialogProcResult CALLBACK TDialog::StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   bool unhandled = false;
   bool* const outer = std::exchange(leftToDefault, &unhandled);
   const LRESULT result = StdWndProc(window, message, wParam, lParam);
   leftToDefault = outer;
   if (unhandled) return FALSE;
-  if (message == WM_INITDIALOG || owl::CtlColorParts(message, wParam, lParam).IsCtlColor)
-    return static_cast<owl::TDialogProcResult>(result);
-  if (IsWindow(window)) owl::SetDialogResult(window, result);
+  if (message == WM_INITDIALOG || layouts::CtlColorParts(message, wParam, lParam).IsCtlColor)
+    return static_cast<layouts::TDialogProcResult>(result);
+  if (IsWindow(window)) layouts::SetDialogResult(window, result);
   return TRUE;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/owl/portable.h"
+#include "platform/message_layouts/message_layouts.h"
 #include "platform/owl/windobj.h"
 
 class TDialog : public TWindowsObject {
@@ -31,7 +31,7 @@ class TDialog : public TWindowsObject {
   std::string TemplateName;
 
   // The dialog procedure of every dialog the library runs.
-  static owl::TDialogProcResult CALLBACK StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static layouts::TDialogProcResult CALLBACK StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
   // The controls exist only at WM_INITDIALOG, so the window is set up there.

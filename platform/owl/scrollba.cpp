@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/owl/portable.h"
+#include "platform/message_layouts/message_layouts.h"
 
 DEFINE_RESPONSE_TABLE(TScrollBar, TControl,
                       Response(NF_FIRST + SB_LINEUP, &TScrollBar::SBLineUp),
@@ -75,7 +75,7 @@ void TScrollBar::SBLineDown(RTMessage) { DeltaPos(LineMagnitude); }
 void TScrollBar::SBPageUp(RTMessage) { DeltaPos(-PageMagnitude); }
 void TScrollBar::SBPageDown(RTMessage) { DeltaPos(PageMagnitude); }
 void TScrollBar::SBThumbPosition(RTMessage msg) {
-  SetPosition(owl::ScrollParts(msg.WParam, msg.LParam).Position);
+  SetPosition(layouts::ScrollParts(msg.WParam, msg.LParam).Position);
 }
 void TScrollBar::SBThumbTrack(RTMessage msg) { SBThumbPosition(msg); }
 

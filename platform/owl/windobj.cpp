@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/message_layouts/message_layouts.h"
 #include "platform/owl/applicat.h"
-#include "platform/owl/portable.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ void TWindowsObject::WMNCDestroy(RTMessage msg) {
 // Commands from controls go to the control's object as a notification, or to this object
 // under the control's id when the control has none; menu commands go by command id.
 void TWindowsObject::WMCommand(RTMessage msg) {
-  const owl::TCommandParts command = owl::CommandParts(msg.WParam, msg.LParam);
+  const layouts::TCommandParts command = layouts::CommandParts(msg.WParam, msg.LParam);
   const auto id = static_cast<UINT>(command.Id);
   if (!command.Control) {
     DispatchAMessage(CM_FIRST + id, msg, &TWindowsObject::DefCommandProc);
@@ -206,7 +206,7 @@ void TWindowsObject::WMVScroll(RTMessage msg) { DispatchScroll(msg); }
 
 // A scroll bar control's codes go to its object as notifications.
 void TWindowsObject::DispatchScroll(RTMessage msg) {
-  const owl::TScrollParts scroll = owl::ScrollParts(msg.WParam, msg.LParam);
+  const layouts::TScrollParts scroll = layouts::ScrollParts(msg.WParam, msg.LParam);
   TWindowsObject* child = scroll.Control ? FromHandle(scroll.Control) : nullptr;
   if (child && child->Parent == this)
     child->DispatchAMessage(NF_FIRST + scroll.Code, msg, &TWindowsObject::DefNotificationProc);

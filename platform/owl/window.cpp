@@ -1,7 +1,7 @@
 #include "platform/owl/window.h"
 
+#include "platform/message_layouts/message_layouts.h"
 #include "platform/owl/module.h"
-#include "platform/owl/portable.h"
 
 TWindow::TWindow(TWindowsObject* parent, LPCSTR title, TModule* module)
     : TWindowsObject(parent, module) {
@@ -22,8 +22,8 @@ BOOL TWindow::Create() {
   SetCreationWindow(this);
   const HWND parent = Parent ? Parent->HWindow : nullptr;
   const HWND window =
-      owl::CreateObjectWindow(GetClassName(), Title.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
-                              parent, owl::ChildIdHandle(Attr.Id), GetModule() ? GetModule()->hInstance : nullptr);
+      layouts::CreateObjectWindow(GetClassName(), Title.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
+                              parent, layouts::ChildIdHandle(Attr.Id), GetModule() ? GetModule()->hInstance : nullptr);
   SetCreationWindow(nullptr);
   if (!window) {
     Status = EM_INVALIDWINDOW;

@@ -19,6 +19,9 @@
 #include "platform/windef/windef.h"
 #endif
 
+// The program's own addition to these calls: a run of writes reported as one save.
+#include "platform/profile/write_run.h"
+
 // The key's value read by crt::atol, kept to its low 16 bits; the default (likewise) when the
 // file, the section or the key is missing or the file cannot be read.
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);

@@ -1,14 +1,14 @@
 // Where the 16-bit window system of the project and 32-bit Windows lay things out differently:
 // the parts of WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR, handles carried in integers, and the few
-// calls whose form differs. The class library and the custom controls read and build these
-// only through here.
+// calls whose form differs. The class library and the custom controls, both above this room,
+// read and build these only through here.
 #pragma once
 
 #include <cstdint>
 
 #include <windows.h>
 
-namespace owl {
+namespace layouts {
 
 struct TCommandParts {
   int Id;
@@ -93,4 +93,4 @@ inline HWND CreateObjectWindow(LPCSTR className, LPCSTR title, DWORD style, int 
 
 #endif
 
-}  // namespace owl
+}  // namespace layouts
