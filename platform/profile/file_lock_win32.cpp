@@ -8,6 +8,7 @@
 #include <fcntl.h>
 
 #include "platform/profile/system_error_win32.h"
+#include "platform/profile/wide_text_win32.h"
 
 namespace kelvo::profile {
 namespace {
@@ -17,7 +18,7 @@ constexpr DWORD kRetryMilliseconds = 10;
 }  // namespace
 
 FileLock::FileLock(const Folder& folder, const std::string& name, std::chrono::milliseconds patience) {
-  const HANDLE file = CreateFileA(folder.PathOf(name).c_str(), GENERIC_READ | GENERIC_WRITE,
+  const HANDLE file = CreateFileW(Wide(folder.PathOf(name)).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (file == INVALID_HANDLE_VALUE) {

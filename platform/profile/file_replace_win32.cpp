@@ -6,12 +6,13 @@
 #undef ReplaceFile  // the name here is the profile service's, not the system's call
 
 #include "platform/profile/system_error_win32.h"
+#include "platform/profile/wide_text_win32.h"
 
 namespace kelvo::profile {
 namespace {
 
 std::string FillTemporary(const std::string& temporary, std::string_view text) {
-  const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const HANDLE file = CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
   if (file == INVALID_HANDLE_VALUE) return LastErrorText();
   std::string failure;
@@ -38,9 +39,9 @@ std::string ReplaceFile(const Folder& folder, const std::string& name, std::stri
   const std::string temporary = folder.PathOf("." + name + ".tmp");
   std::string failure = FillTemporary(temporary, text);
   if (failure.empty() &&
-      !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      !MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     failure = LastErrorText();
-  if (!failure.empty()) DeleteFileA(temporary.c_str());
+  if (!failure.empty()) DeleteFileW(Wide(temporary).c_str());
   return failure;
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "platform/profile/system_error_win32.h"
+#include "platform/profile/wide_text_win32.h"
 
 namespace kelvo::profile {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 std::string MakeFolder(const std::string& folder) {
   for (std::size_t slash = folder.find_first_of("\\/", 3);; slash = folder.find_first_of("\\/", slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+    if (!CreateDirectoryW(Wide(part).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
       return LastErrorText();
     if (slash == std::string::npos) return {};
   }
@@ -27,7 +28,7 @@ OpenedProfile OpenProfile(const ProfileLocation& where, bool makeFolder) {
   OpenedProfile profile;
   if (makeFolder) profile.failure = MakeFolder(where.folder);
   if (!profile.failure.empty()) return profile;
-  const DWORD attributes = GetFileAttributesA(where.folder.c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(where.folder).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)

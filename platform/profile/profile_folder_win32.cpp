@@ -1,30 +1,34 @@
-// Profile files on Windows live in the user's application data, %APPDATA%\Kelvo: the Windows
-// folder, where CONTROL.INI once was, is not the user's to write.
+// Profile files on Windows live in the user's roaming application data, as the system names it,
+// in its folder Kelvo: the Windows folder, where CONTROL.INI once was, is not the user's to write.
 #include "platform/profile/profile_folder.h"
 
 #include <windows.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <knownfolders.h>
+#include <shlobj.h>
+
 #include <string_view>
+
+#include "platform/profile/wide_text_win32.h"
 
 namespace kelvo::profile {
 namespace {
 
 constexpr std::string_view kAppFolder = "Kelvo";
 
-// Only a full path with its drive or server counts.
-bool IsAbsolute(const char* path) {
-  return path && ((std::strlen(path) > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
-                  (path[0] == '\\' && path[1] == '\\'));
+std::string RoamingAppData() {
+  PWSTR path = nullptr;
+  std::string folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &path)))
+    folder = Utf8(path);
+  CoTaskMemFree(path);
+  return folder;
 }
 
 }  // namespace
 
 ProfileLocation LocateProfile(const char* fileName) {
-  const char* appData = std::getenv("APPDATA");
-  return LocateUnder(IsAbsolute(appData) ? appData : "", kAppFolder, '\\', fileName,
-                     "no application data folder (APPDATA is not a full path)");
+  return LocateUnder(RoamingAppData(), kAppFolder, '\\', fileName, "the system names no application data folder");
 }
 
 }  // namespace kelvo::profile

@@ -9,6 +9,7 @@
 #include "platform/profile/ini_search.h"
 #include "platform/profile/opened_profile.h"
 #include "platform/profile/profile_folder.h"
+#include "platform/profile/text_encoding.h"
 #include "platform/profile/whole_file.h"
 #include "platform/profile/winprofile.h"
 
@@ -34,7 +35,8 @@ std::optional<std::string> ReadValue(LPCSTR section, LPCSTR key, LPCSTR fileName
   if (profile.missing || !profile.refusal.empty() || !profile.failure.empty()) return std::nullopt;
   const WholeFile file = ReadWholeFile(profile.fileFolder, profile.fileName);
   if (!file.failure.empty()) return std::nullopt;
-  const auto value = FindIniValue(file.text, TrimBlanks(section), TrimBlanks(key));
+  const ProfileText text = DecodeProfileText(file.text);
+  const auto value = FindIniValue(text.text, TrimBlanks(section), TrimBlanks(key));
   if (!value) return std::nullopt;
   return std::string(*value);
 }

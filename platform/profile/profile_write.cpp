@@ -9,6 +9,7 @@
 #include "platform/profile/ini_edit.h"
 #include "platform/profile/opened_profile.h"
 #include "platform/profile/profile_folder.h"
+#include "platform/profile/text_encoding.h"
 #include "platform/profile/whole_file.h"
 #include "platform/profile/winprofile.h"
 #include "platform/profile/write_permission.h"
@@ -65,13 +66,19 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   const Folder& folder = profile.fileFolder;
   const WholeFile file = ReadWholeFile(folder, profile.fileName);
   if (!file.failure.empty()) return Fail(where.path, file.failure);
-  const std::string text = EditIniText(file.text, section, Text(key), Text(value));
-  if (text == file.text) return TRUE;  // nothing changes, and a missing file stays missing
+  const ProfileText before = DecodeProfileText(file.text);
+  const std::string text = EditIniText(before.text, section, Text(key), Text(value));
+  if (text == before.text) return TRUE;  // nothing changes, and a missing file stays missing
+  if (!before.unwritable.empty()) return Fail(where.path, before.unwritable);
+  // A Unicode file takes Unicode text only, so that it never holds two encodings.
+  if (before.encoding != TextEncoding::Plain && !(IsUtf8(section) && IsUtf8(key ? key : "") && IsUtf8(value ? value : "")))
+    return Fail(where.path, "the file is Unicode and the text to write is not UTF-8");
   if (file.exists)
     if (const std::string refusal = RefuseReadOnly(folder, profile.fileName); !refusal.empty())
       return Fail(where.path, refusal);
   const auto mode = file.exists ? std::optional<mode_t>(file.mode) : std::nullopt;
-  if (const std::string failure = ReplaceFile(folder, profile.fileName, text, mode); !failure.empty())
+  if (const std::string failure = ReplaceFile(folder, profile.fileName, EncodeProfileText(before.encoding, text), mode);
+      !failure.empty())
     return Fail(where.path, failure);
   return TRUE;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/profile/system_error_win32.h"
+#include "platform/profile/wide_text_win32.h"
 
 namespace kelvo::profile {
 namespace {
@@ -16,7 +17,7 @@ constexpr ULONGLONG kLargestFile = ULONGLONG{256} << 20;
 WholeFile ReadWholeFile(const Folder& folder, const std::string& name) {
   const std::string path = folder.PathOf(name);
   WholeFile file;
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
@@ -30,7 +31,7 @@ WholeFile ReadWholeFile(const Folder& folder, const std::string& name) {
     file.failure = "is a folder";
     return file;
   }
-  const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ,
+  const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
