@@ -33,18 +33,19 @@ g++ -O2 -o "$shm_floor" "$here/measure/shared_image_floor.cpp" -lX11 -lXext ||
   fail "cannot build shared_image_floor"
 
 # The frame's time needs uprobes: root and the kernel's trace file system.
-frame_probes=()
 if [[ "$(id -u)" -eq 0 ]] && command -v perf >/dev/null; then
   [[ -e /sys/kernel/tracing/uprobe_events ]] || mount -t tracefs nodev /sys/kernel/tracing 2>/dev/null || true
 fi
-# frame_probe PROGRAM GROUP: an entry and a return probe on its AnimateFrame, named GROUP:frame.
+# frame_probe PROGRAM GROUP: an entry and a return probe on its AnimateFrame, GROUP:GROUP and
+# GROUP:GROUP__return (an event's name must be unique across groups).
+probe_groups=()
 frame_probe() {
-  perf probe -q --no-demangle -x "$1" --add "$2:frame=_ZN14TDotTimeWindow12AnimateFrameEv" 2>/dev/null &&
-    perf probe -q --no-demangle -x "$1" --add "$2:frame=_ZN14TDotTimeWindow12AnimateFrameEv%return" 2>/dev/null &&
-    frame_probes+=("$2")
+  probe_groups+=("$2")
+  perf probe -q --no-demangle -x "$1" --add "$2:$2=_ZN14TDotTimeWindow12AnimateFrameEv" 2>/dev/null &&
+    perf probe -q --no-demangle -x "$1" --add "$2:$2=_ZN14TDotTimeWindow12AnimateFrameEv%return" 2>/dev/null
 }
 remove_frame_probes() {
-  for group in "${frame_probes[@]}"; do perf probe -q -d "$group:*" 2>/dev/null || true; done
+  for group in "${probe_groups[@]}"; do perf probe -q -d "$group:*" 2>/dev/null || true; done
 }
 trap 'remove_frame_probes; cleanup' EXIT
 
@@ -78,11 +79,11 @@ for program in "$KELVO" $other; do
   label=kelvo
   group=none
   [[ "$program" == "$other" ]] && label="other kelvo"
-  frame_probe "$program" "kelvo$$${#frame_probes[@]}" && group=${frame_probes[-1]}
+  frame_probe "$program" "kelvo$$${#probe_groups[@]}" && group=${probe_groups[-1]}
+  [[ "$group" != none ]] || echo "No frame times for $program: they need root and perf's uprobes." >&2
   cases+=("$label defaults:$program:3 40 5:key:$group" "$label still:$program:0 40 0:key:$group"
           "$label MoveSpeed 50:$program:50 40 5:key:$group")
 done
-[[ ${#frame_probes[@]} -gt 0 ]] || echo "No frame times: they need root and perf's uprobes." >&2
 cases+=("popsquares:$POPSQUARES::nokey:none" "refresh floor:$floor::nokey:none"
         "shared-image floor:$shm_floor::nokey:none")
 for size in 640x480 1920x1080 3840x2160; do
@@ -96,7 +97,7 @@ for size in 640x480 1920x1080 3840x2160; do
       [[ -n "$values" ]] && settings $values
       then=()
       [[ "$group" != none ]] &&
-        then=(--then "perf record -q -o $WORK/perf.data -e $group:frame -e $group:frame__return -p %p -- sleep 1")
+        then=(--then "perf record -q -o $WORK/perf.data -e $group:$group -e $group:${group}__return -p %p -- sleep 1")
       "$probe" "$seconds" "$XVFB_PID" "$key" "${then[@]}" -- "${command[@]}" >>"$WORK/$size.$i" ||
         fail "$name at $size: the probe failed"
       if [[ "$group" != none ]]; then
