@@ -3,6 +3,7 @@
 // writes only the pixels that differ, so that only they count as touched.
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/gdi/paint.h"
 
@@ -88,32 +89,63 @@ std::pair<std::size_t, std::size_t> Differences(const std::uint32_t* a, const st
   return {first, last};
 }
 
+// The rows of a copy's area, each with the one span that holds every pixel that may hold ink on
+// either side, so that the copy goes down both buffers in order; reused from copy to copy.
+class RowSpans {
+ public:
+  void Reset(const Area& area) {
+    area_ = area;
+    spans_.assign(static_cast<std::size_t>(area.bottom - area.top), {area.right, area.left});
+  }
+  void Add(const Area& box) {
+    const Area part = Intersect(box, area_);
+    for (std::int64_t y = part.top; y < part.bottom; ++y) {
+      Span& s = spans_[static_cast<std::size_t>(y - area_.top)];
+      s.left = std::min(s.left, part.left);
+      s.right = std::max(s.right, part.right);
+    }
+  }
+  // [left, right) of row y of the area; empty when left >= right.
+  std::pair<std::int64_t, std::int64_t> Row(std::int64_t y) const {
+    const Span& s = spans_[static_cast<std::size_t>(y - area_.top)];
+    return {s.left, s.right};
+  }
+
+ private:
+  struct Span {
+    std::int64_t left;
+    std::int64_t right;
+  };
+  Area area_;
+  std::vector<Span> spans_;
+};
+
 // SRCCOPY from a bitmap, whose ink map is known, into other pixels: per row, only the pixels
-// between the two sides' spans are compared, and those that differ copied.
+// between the ends of either side's boxes in it are compared, and those that differ copied.
 void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
                  std::int64_t shiftY) {
+  static RowSpans rows;
+  rows.Reset(area);
+  if (d.ink)
+    for (const Area& box : d.ink->Boxes()) rows.Add(box);
+  else
+    rows.Add(area);
+  for (const Area& box : s.ink->Boxes()) rows.Add(Offset(box, -shiftX, -shiftY));
   for (std::int64_t y = area.top; y < area.bottom; ++y) {
-    const gdi::InkMap::Span in = s.ink->Row(y + shiftY);
-    const Area sourceInk = Intersect({in.left - shiftX, y, in.right - shiftX, y + 1}, area);
-    Area span = sourceInk;
-    if (!d.ink) {
-      span = {area.left, y, area.right, y + 1};
-    } else if (const gdi::InkMap::Span out = d.ink->Row(y); !out.Empty()) {
-      span = Bounding(span, Intersect({out.left, y, out.right, y + 1}, area));
-    }
-    if (span.Empty()) continue;
-    std::uint32_t* to = d.PixelAt(span.left, y);
-    const std::uint32_t* from = s.PixelAt(span.left + shiftX, y + shiftY);
-    const auto [first, last] = Differences(to, from, static_cast<std::size_t>(span.right - span.left));
-    if (first != last) {
-      std::memcpy(to + first, from + first, (last - first) * sizeof *to);
-      d.touched = Bounding(d.touched, {span.left + static_cast<std::int64_t>(first), y,
-                                       span.left + static_cast<std::int64_t>(last), y + 1});
-    }
-    if (!d.ink) continue;
-    d.ink->Unmark({area.left, y, area.right, y + 1});
-    d.ink->Mark(sourceInk);
+    const auto [left, right] = rows.Row(y);
+    if (left >= right) continue;
+    std::uint32_t* to = d.PixelAt(left, y);
+    const std::uint32_t* from = s.PixelAt(left + shiftX, y + shiftY);
+    const auto [first, last] = Differences(to, from, static_cast<std::size_t>(right - left));
+    if (first == last) continue;
+    std::memcpy(to + first, from + first, (last - first) * sizeof *to);
+    d.touched = Bounding(d.touched, {left + static_cast<std::int64_t>(first), y,
+                                     left + static_cast<std::int64_t>(last), y + 1});
   }
+  if (!d.ink) return;
+  d.ink->Unmark(area);
+  for (const Area& box : s.ink->Boxes())
+    d.ink->Mark(Intersect(Offset(box, -shiftX, -shiftY), area));
 }
 
 }  // namespace
@@ -140,9 +172,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
 
   const auto blend = [&] { return BlendOf(table, d->brush->hollow ? 0 : d->brush->pixel); };
   if (!s) {
-    const Ink ink = InkOf(blend());
-    for (std::int64_t row = area.top; row < area.bottom; ++row)
-      PaintRow(*d, row, area.left, area.right, ink);
+    PaintArea(*d, area, InkOf(blend()));
     return TRUE;
   }
   if (rop == SRCCOPY && s->ink && s->target.pixels != d->target.pixels) {

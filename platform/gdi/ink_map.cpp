@@ -6,57 +6,70 @@ namespace kelvo::gdi {
 
 using detail::Area;
 
-InkMap::InkMap(int width, int height)
-    : width_(width), height_(height), rows_(static_cast<std::size_t>(std::max(height, 0))) {}
+namespace {
 
-void InkMap::Clear() {
-  std::fill(rows_.begin() + top_, rows_.begin() + bottom_, Span{});
-  top_ = bottom_ = 0;
+std::int64_t PixelsOf(const Area& a) { return (a.right - a.left) * (a.bottom - a.top); }
+
+// A box taken in whole on one side: the rest of it on the other, else the box as it was.
+Area Shrunk(const Area& box, const Area& black) {
+  const bool acrossRows = black.left <= box.left && black.right >= box.right;
+  const bool acrossColumns = black.top <= box.top && black.bottom >= box.bottom;
+  Area rest = box;
+  if (acrossRows) {
+    if (black.top <= box.top && black.bottom > box.top)
+      rest.top = black.bottom;
+    else if (black.bottom >= box.bottom && black.top < box.bottom)
+      rest.bottom = black.top;
+  } else if (acrossColumns) {
+    if (black.left <= box.left && black.right > box.left)
+      rest.left = black.right;
+    else if (black.right >= box.right && black.left < box.right)
+      rest.right = black.left;
+  }
+  return rest;
 }
 
+}  // namespace
+
+InkMap::InkMap(int width, int height) : width_(width), height_(height) {}
+
 void InkMap::Mark(const Area& area) {
-  if (area.Empty() || rows_.empty()) return;
-  const auto left = static_cast<std::int32_t>(area.left);
-  const auto right = static_cast<std::int32_t>(area.right);
-  for (std::int64_t y = area.top; y < area.bottom; ++y) {
-    Span& s = rows_[static_cast<std::size_t>(y)];
-    s = s.Empty() ? Span{left, right} : Span{std::min(s.left, left), std::max(s.right, right)};
+  if (area.Empty()) return;
+  if (!boxes_.empty()) {
+    // A row of the same shape, a pixel beside the last: one box, if it adds at most a row of
+    // a small sprite's pixels.
+    Area& last = boxes_.back();
+    const Area both{std::min(last.left, area.left), std::min(last.top, area.top),
+                    std::max(last.right, area.right), std::max(last.bottom, area.bottom)};
+    if (PixelsOf(both) <= PixelsOf(last) + PixelsOf(area) + 8) {
+      last = both;
+      return;
+    }
   }
-  if (top_ >= bottom_) {
-    top_ = area.top;
-    bottom_ = area.bottom;
-  } else {
-    top_ = std::min(top_, area.top);
-    bottom_ = std::max(bottom_, area.bottom);
+  boxes_.push_back(area);
+  if (boxes_.size() > kMaxBoxes) {
+    const Area all = MarkedBox();
+    boxes_.assign(1, all);
   }
 }
 
 void InkMap::Unmark(const Area& area) {
-  if (area.left >= area.right) return;
-  const std::int64_t first = std::max(area.top, top_);
-  const std::int64_t end = std::min(area.bottom, bottom_);
-  for (std::int64_t y = first; y < end; ++y) {
-    Span& s = rows_[static_cast<std::size_t>(y)];
-    const bool coversLeft = area.left <= s.left;
-    const bool coversRight = area.right >= s.right;
-    if (coversLeft && coversRight)
-      s = {};
-    else if (coversLeft && area.right > s.left)
-      s.left = static_cast<std::int32_t>(area.right);
-    else if (coversRight && area.left < s.right)
-      s.right = static_cast<std::int32_t>(area.left);
-  }
-  while (top_ < bottom_ && rows_[static_cast<std::size_t>(top_)].Empty()) ++top_;
-  while (bottom_ > top_ && rows_[static_cast<std::size_t>(bottom_ - 1)].Empty()) --bottom_;
-  if (top_ == bottom_) top_ = bottom_ = 0;
+  if (area.Empty()) return;
+  std::erase_if(boxes_, [&](Area& box) {
+    if (box.right <= area.left || box.left >= area.right || box.bottom <= area.top ||
+        box.top >= area.bottom)
+      return false;
+    if (box.left >= area.left && box.right <= area.right && box.top >= area.top &&
+        box.bottom <= area.bottom)
+      return true;
+    box = Shrunk(box, area);
+    return box.Empty();
+  });
 }
 
 Area InkMap::MarkedBox() const {
   Area box;
-  for (std::int64_t y = top_; y < bottom_; ++y) {
-    const Span& s = rows_[static_cast<std::size_t>(y)];
-    if (!s.Empty()) box = detail::Bounding(box, {s.left, y, s.right, y + 1});
-  }
+  for (const Area& b : boxes_) box = detail::Bounding(box, b);
   return box;
 }
 

@@ -1,5 +1,5 @@
-// Writing ink into a context's target, clipped to its clip and recorded as touched. An ink that
-// leaves black pixels black writes only where the row may hold ink.
+// Writing ink into a context's target, clipped to its clip and recorded as touched. Black writes
+// only where the target may hold ink.
 #pragma once
 
 #include "platform/gdi/gdi_state.h"
@@ -7,24 +7,35 @@
 
 namespace kelvo::gdi::detail {
 
+// Black over `area` (target coordinates, inside the clip), written only inside the ink map's
+// boxes: a black fill over black is no work and touches nothing.
+inline void PaintBlack(DeviceContext& dc, const Area& area) {
+  for (const Area& box : dc.ink->Boxes()) {
+    const Area part = Intersect(box, area);
+    if (part.Empty()) continue;
+    for (std::int64_t y = part.top; y < part.bottom; ++y)
+      std::memset(dc.PixelAt(part.left, y), 0,
+                  static_cast<std::size_t>(part.right - part.left) * sizeof(std::uint32_t));
+    dc.touched = Bounding(dc.touched, part);
+  }
+  dc.ink->Unmark(area);
+}
+
+// `area` (target coordinates, inside the clip) with one ink.
+inline void PaintArea(DeviceContext& dc, const Area& area, Ink ink) {
+  if (area.Empty()) return;
+  if (dc.ink && ink == Ink{}) return PaintBlack(dc, area);
+  for (std::int64_t y = area.top; y < area.bottom; ++y)
+    ApplyInk(dc.PixelAt(area.left, y), static_cast<std::size_t>(area.right - area.left), ink);
+  if (ink.whereClear != 0)
+    dc.Touch(area);
+  else
+    dc.touched = Bounding(dc.touched, area);  // black pixels stay black: no new ink
+}
+
 // [x0, x1) of target row y, which must lie inside the clip's rows.
 inline void PaintRow(DeviceContext& dc, std::int64_t y, std::int64_t x0, std::int64_t x1, Ink ink) {
-  x0 = std::max(x0, dc.clip.left);
-  x1 = std::min(x1, dc.clip.right);
-  if (x0 >= x1) return;
-  if (!dc.ink || ink.whereClear != 0) {
-    ApplyInk(dc.PixelAt(x0, y), static_cast<std::size_t>(x1 - x0), ink);
-    dc.Touch({x0, y, x1, y + 1});
-    return;
-  }
-  const gdi::InkMap::Span span = dc.ink->Row(y);
-  const std::int64_t from = std::max<std::int64_t>(x0, span.left);
-  const std::int64_t to = std::min<std::int64_t>(x1, span.right);
-  if (from < to) {
-    ApplyInk(dc.PixelAt(from, y), static_cast<std::size_t>(to - from), ink);
-    dc.touched = Bounding(dc.touched, {from, y, to, y + 1});
-  }
-  if (ink.whereSet == 0) dc.ink->Unmark({x0, y, x1, y + 1});
+  PaintArea(dc, {std::max(x0, dc.clip.left), y, std::min(x1, dc.clip.right), y + 1}, ink);
 }
 
 inline void PaintPixel(DeviceContext& dc, std::int64_t x, std::int64_t y, Ink ink) {

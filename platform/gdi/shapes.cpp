@@ -43,6 +43,8 @@ Area TargetBox(const DeviceContext& dc, int left, int top, int right, int bottom
 }
 
 void PaintBox(DeviceContext& dc, const Area& box, std::int64_t pen, const ShapeInks& inks) {
+  if (inks.filled && (!inks.outlined || inks.pen == inks.brush))
+    return PaintArea(dc, Intersect(box, dc.clip), inks.brush);  // one ink all over
   PaintShape(dc, box, inks, [&](std::int64_t y) {
     const bool edgeRow = y < box.top + pen || y >= box.bottom - pen;
     return RowSpans{box.left, box.right, box.left + pen, edgeRow ? box.left : box.right - pen};

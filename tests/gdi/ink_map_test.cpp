@@ -63,7 +63,7 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
   for (int step = 0; step < 3000; ++step) {
     const int x = any(-20, Twins::kWidth), y = any(-3, Twins::kHeight);
     const int w = any(0, 300), h = any(0, Twins::kHeight);
-    const int kind = any(0, 7);
+    const int kind = any(0, 8);
     const int sx = any(-20, Twins::kWidth), sy = any(-3, 3), near = any(0, 40);
     twins.Both([&](HDC a, HDC b, HDC shown) {
       const RECT box{x, y, x + w, y + h};
@@ -75,7 +75,11 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
         case 4: BitBlt(a, x, y, w, h, a, near, sy, SRCPAINT); break;
         case 5: BitBlt(a, x, y, w, h, nullptr, 0, 0, BLACKNESS); break;
         case 6: BitBlt(shown, x, y, w, h, a, sx, sy, SRCCOPY); break;
-        default: BitBlt(b, x, y, w, h, a, sx, sy, SRCCOPY);
+        case 7: BitBlt(b, x, y, w, h, a, sx, sy, SRCCOPY); break;
+        default:  // dots far apart, more than the record keeps boxes for
+          for (int i = 0; i < 400; ++i)
+            SetPixel(a, (x + i * 37) % Twins::kWidth, (y + i * 5) % Twins::kHeight,
+                     RGB(80, 80, i % 200));
       }
     });
     ASSERT_EQ(twins.Difference(twins.mappedA, twins.plainA), "") << "step " << step;
