@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/display/display.h"
 #include "platform/windef/windef.h"
 
 namespace kelvo::gdi::detail {
@@ -43,11 +42,6 @@ inline RECT RectOf(const Area& a) {
   if (a.Empty()) return {};
   return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.right),
           static_cast<int>(a.bottom)};
-}
-
-inline display::Box BoxOf(const Area& a) {
-  return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.right - a.left),
-          static_cast<int>(a.bottom - a.top)};
 }
 
 }  // namespace kelvo::gdi::detail

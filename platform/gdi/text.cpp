@@ -1,6 +1,7 @@
 // Text in the display's system font.
 #include <string_view>
 
+#include "platform/display/box_of.h"
 #include "platform/gdi/paint.h"
 
 using namespace kelvo;
@@ -55,8 +56,8 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
   if (context->bkMode == OPAQUE)
     for (std::int64_t row = visible.top; row < visible.bottom; ++row)
       PaintRow(*context, row, visible.left, visible.right, CopyInk(PixelOf(context->bkColour)));
-  font->Draw(context->target, BoxOf(visible), static_cast<int>(left), static_cast<int>(top),
-             line, PixelOf(context->textColour));
+  font->Draw(context->target, display::BoxOf(RectOf(visible)), static_cast<int>(left),
+             static_cast<int>(top), line, PixelOf(context->textColour));
   context->Touch(visible);
   return TRUE;
 }

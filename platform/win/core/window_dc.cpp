@@ -1,6 +1,7 @@
 // Drawing contexts on windows: a window's client area on its top-level window's surface.
 #include <map>
 
+#include "platform/display/box_of.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/win/core/screen.h"
 #include "platform/win/core/window_dc.h"
@@ -76,7 +77,7 @@ void PresentPending() {
   ForEachWindow([](HWND, Window& w) {
     if (!w.surface || IsRectEmpty(&w.pendingPresent)) return;
     const RECT& r = w.pendingPresent;
-    Screen()->Present(w.surface, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+    Screen()->Present(w.surface, display::BoxOf(r));
     SetRectEmpty(&w.pendingPresent);
   });
 }

@@ -42,6 +42,9 @@ struct Window {
 };
 
 Window* FindWindow(HWND window);
+// A new window in the table, or null when it is full; the record taken out of it.
+HWND AddWindow(std::unique_ptr<Window> record);
+std::unique_ptr<Window> RemoveWindow(HWND window);
 // Calls `visit(HWND, Window&)` for every window, the desktop included, in handle order.
 void ForEachWindow(const std::function<void(HWND, Window&)>& visit);
 HWND TopLevelOf(HWND window);
