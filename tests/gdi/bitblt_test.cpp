@@ -17,6 +17,17 @@ std::uint32_t PixelOf(COLORREF c) {
 
 using Combine = std::function<std::uint32_t(std::uint32_t d, std::uint32_t s)>;
 
+// The raster operations of source and destination alone, with what each makes of a pixel.
+const struct {
+  DWORD rop;
+  Combine op;
+} kSourceRops[] = {
+    {SRCCOPY, [](std::uint32_t, std::uint32_t s) { return s; }},
+    {SRCPAINT, [](std::uint32_t d, std::uint32_t s) { return d | s; }},
+    {SRCAND, [](std::uint32_t d, std::uint32_t s) { return d & s; }},
+    {SRCINVERT, [](std::uint32_t d, std::uint32_t s) { return d ^ s; }},
+};
+
 class BitBltTest : public GdiTest {
  protected:
   // A bitmap whose every pixel differs: (y << 8) | x, tinted.
@@ -96,17 +107,9 @@ TEST_F(BitBltTest, ClipsAgainstSourceAndDestinationWhateverTheArguments) {
       {4, 0, INT_MIN, 3, 0, 0},
       {4, 4, 3, 0, 0, 0},
   };
-  const struct {
-    DWORD rop;
-    Combine op;
-  } rops[] = {
-      {SRCCOPY, [](std::uint32_t, std::uint32_t s) { return s; }},
-      {SRCPAINT, [](std::uint32_t d, std::uint32_t s) { return d | s; }},
-      {SRCAND, [](std::uint32_t d, std::uint32_t s) { return d & s; }},
-  };
   HDC source = Numbered(sw, sh, 0xA05000);
   const std::vector<std::uint32_t> src = Snapshot(source, sw, sh);
-  for (const auto& rop : rops)
+  for (const auto& rop : kSourceRops)
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << std::hex << rop.rop << std::dec << ": " << c.x << ", "
                                       << c.y << ", " << c.w << " x " << c.h << " from " << c.sx
@@ -135,15 +138,7 @@ TEST_F(BitBltTest, OverlappingTransferWithinOneContextInEveryDirection) {
   constexpr int w = 12, h = 10, left = 3, top = 3, bw = 5, bh = 4;
   const POINT shifts[] = {{1, 0},  {-1, 0}, {0, 1},  {0, -1}, {2, 2},
                           {-2, -2}, {3, -1}, {-3, 1}, {4, 0},  {0, 0}};
-  const struct {
-    DWORD rop;
-    Combine op;
-  } rops[] = {
-      {SRCCOPY, [](std::uint32_t, std::uint32_t s) { return s; }},
-      {SRCPAINT, [](std::uint32_t d, std::uint32_t s) { return d | s; }},
-      {SRCINVERT, [](std::uint32_t d, std::uint32_t s) { return d ^ s; }},
-  };
-  for (const auto& rop : rops)
+  for (const auto& rop : kSourceRops)
     for (const POINT& shift : shifts) {
       SCOPED_TRACE(testing::Message() << std::hex << rop.rop << std::dec << " by " << shift.x
                                       << ", " << shift.y);

@@ -3,22 +3,13 @@
 #include <windows.h>
 
 #include "tests/support/headless_system.h"
+#include "tests/support/recording_proc.h"
 
 namespace {
 
-struct Seen {
-  HWND window;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-std::vector<Seen> seen;
-
-LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT && message != WM_ERASEBKGND && message != WM_CTLCOLOR)
-    seen.push_back({window, message, wParam, lParam});
-  return DefWindowProc(window, message, wParam, lParam);
-}
+using recording::RecordingProc;
+using recording::Seen;
+using recording::seen;
 
 std::vector<std::pair<UINT, DWORD>> procCalls;
 void TimerProc(HWND, UINT, UINT id, DWORD time) { procCalls.emplace_back(id, time); }
@@ -27,6 +18,7 @@ class TimersAndCapture : public HeadlessSystem {
  protected:
   TimersAndCapture() {
     seen.clear();
+    recording::unrecorded = {WM_PAINT, WM_ERASEBKGND, WM_CTLCOLOR};
     procCalls.clear();
     WNDCLASS wc{};
     wc.lpfnWndProc = RecordingProc;

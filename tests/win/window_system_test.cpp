@@ -7,26 +7,19 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/headless_system.h"
+#include "tests/support/recording_proc.h"
 
 namespace {
 
-struct Seen {
-  HWND window;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-std::vector<Seen> seen;
-
-LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  seen.push_back({window, message, wParam, lParam});
-  return DefWindowProc(window, message, wParam, lParam);
-}
+using recording::RecordingProc;
+using recording::Seen;
+using recording::seen;
 
 class WindowSystem : public HeadlessSystem {
  protected:
   WindowSystem() {
     seen.clear();
+    recording::unrecorded.clear();
     recorder.lpfnWndProc = RecordingProc;
     recorder.lpszClassName = "Recorder";
     recorder.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));

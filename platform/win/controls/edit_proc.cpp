@@ -1,7 +1,6 @@
 // The EDIT control's window procedure: keys, typed characters, the mouse, the clipboard and its
 // messages.
-#include <memory>
-
+#include "platform/win/controls/control_proc.h"
 #include "platform/win/controls/edit.h"
 
 using namespace kelvo;
@@ -81,38 +80,23 @@ void Press(HWND edit, WPARAM keys, LPARAM where) {
   SetCapture(edit);
 }
 
-}  // namespace
-
-namespace kelvo::win {
-
-EditState* EditOf(HWND edit) { return ControlStateOf<EditState>(edit); }
-
-LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    *ControlStateSlot(edit) = std::make_unique<EditState>();
-    return 0;
-  }
-  EditState* e = EditOf(edit);
-  if (!e) return DefWindowProc(edit, message, wParam, lParam);
+LRESULT EditMessage(HWND edit, EditState& e, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: PaintEdit(edit); return 0;
-    case WM_ERASEBKGND: return 1;  // the paint fills the background
     case WM_SETTEXT:
-      if (!e->replacing) TextWasSet(edit);
+      if (!e.replacing) TextWasSet(edit);
       return TRUE;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_SETFOCUS: Focus(edit, *e, true); return 0;
-    case WM_KILLFOCUS: Focus(edit, *e, false); return 0;
-    case WM_ENABLE: InvalidateRect(edit, nullptr, FALSE); return 0;
-    case WM_KEYDOWN: Key(edit, *e, wParam); return 0;
-    case WM_CHAR: Char(edit, *e, wParam); return 0;
+    case WM_SETFOCUS: Focus(edit, e, true); return 0;
+    case WM_KILLFOCUS: Focus(edit, e, false); return 0;
+    case WM_KEYDOWN: Key(edit, e, wParam); return 0;
+    case WM_CHAR: Char(edit, e, wParam); return 0;
     case WM_LBUTTONDOWN: Press(edit, wParam, lParam); return 0;
     case WM_MOUSEMOVE:
-      if (e->selecting) MoveCaret(edit, IndexAt(edit, ClientX(lParam)), true);
+      if (e.selecting) MoveCaret(edit, IndexAt(edit, ClientX(lParam)), true);
       return 0;
     case WM_LBUTTONUP:
-      if (e->selecting) {
-        e->selecting = false;
+      if (e.selecting) {
+        e.selecting = false;
         ReleaseCapture();
       }
       return 0;
@@ -126,10 +110,20 @@ LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
       SetSelection(edit, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
                    static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam))));
       return TRUE;
-    case EM_GETSEL: return MAKELONG(static_cast<WORD>(e->Start()), static_cast<WORD>(e->End()));
-    case EM_LIMITTEXT: e->limit = wParam ? wParam : kMaxLimit; return 0;
+    case EM_GETSEL: return MAKELONG(static_cast<WORD>(e.Start()), static_cast<WORD>(e.End()));
+    case EM_LIMITTEXT: e.limit = wParam ? wParam : kMaxLimit; return 0;
     default: return DefWindowProc(edit, message, wParam, lParam);
   }
+}
+
+}  // namespace
+
+namespace kelvo::win {
+
+EditState* EditOf(HWND edit) { return ControlStateOf<EditState>(edit); }
+
+LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ControlWindowProc<EditState, PaintEdit, EditMessage>(edit, message, wParam, lParam);
 }
 
 }  // namespace kelvo::win

@@ -3,8 +3,8 @@
 // the wheel scrolls a line, as the arrows do.
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
+#include "platform/win/controls/control_proc.h"
 #include "platform/win/controls/scroll_bar.h"
 
 using namespace kelvo;
@@ -110,6 +110,28 @@ void Wheel(HWND bar, ScrollBarState& s, WPARAM turn) {
   if (IsWindow(bar)) Notify(bar, SB_ENDSCROLL);
 }
 
+LRESULT ScrollBarMessage(HWND bar, ScrollBarState& s, UINT message, WPARAM wParam,
+                         LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      if (s.pressed == ScrollPart::None) Press(bar, s, ClientX(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      if (s.pressed != ScrollPart::None) Move(bar, s, ClientX(lParam), ClientY(lParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRepeatTimer && s.pressed != ScrollPart::None) Repeat(bar, s);
+      return 0;
+    case WM_LBUTTONUP:
+      if (s.pressed != ScrollPart::None) Release(bar, s);
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (s.pressed == ScrollPart::None) Wheel(bar, s, wParam);
+      return 0;
+    default: return DefWindowProc(bar, message, wParam, lParam);
+  }
+}
+
 }  // namespace
 
 namespace kelvo::win {
@@ -117,33 +139,8 @@ namespace kelvo::win {
 ScrollBarState* ScrollBarOf(HWND window) { return ControlStateOf<ScrollBarState>(window); }
 
 LRESULT ScrollBarWindowProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    *ControlStateSlot(bar) = std::make_unique<ScrollBarState>();
-    return 0;
-  }
-  ScrollBarState* s = ScrollBarOf(bar);
-  if (!s) return DefWindowProc(bar, message, wParam, lParam);
-  switch (message) {
-    case WM_PAINT: PaintScrollBar(bar); return 0;
-    case WM_ERASEBKGND: return 1;  // the paint fills the background
-    case WM_ENABLE: InvalidateRect(bar, nullptr, FALSE); return 0;
-    case WM_LBUTTONDOWN:
-      if (s->pressed == ScrollPart::None) Press(bar, *s, ClientX(lParam));
-      return 0;
-    case WM_MOUSEMOVE:
-      if (s->pressed != ScrollPart::None) Move(bar, *s, ClientX(lParam), ClientY(lParam));
-      return 0;
-    case WM_TIMER:
-      if (wParam == kRepeatTimer && s->pressed != ScrollPart::None) Repeat(bar, *s);
-      return 0;
-    case WM_LBUTTONUP:
-      if (s->pressed != ScrollPart::None) Release(bar, *s);
-      return 0;
-    case WM_MOUSEWHEEL:
-      if (s->pressed == ScrollPart::None) Wheel(bar, *s, wParam);
-      return 0;
-    default: return DefWindowProc(bar, message, wParam, lParam);
-  }
+  return ControlWindowProc<ScrollBarState, PaintScrollBar, ScrollBarMessage>(bar, message, wParam,
+                                                                            lParam);
 }
 
 }  // namespace kelvo::win
