@@ -1,11 +1,11 @@
 #include "tests/rooms/room_order.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
-#include <sstream>
 
 namespace kelvo::rooms {
 
@@ -85,6 +85,23 @@ std::string WhyNot(const Place& from, const Place& to) {
 
 bool IsSource(const fs::path& p) { return p.extension() == ".cpp" || p.extension() == ".h"; }
 
+// A preprocessor line's directive ("include", "ifdef", …) and what follows it; none for others.
+struct Directive {
+  std::string word;
+  std::string rest;
+};
+
+std::optional<Directive> DirectiveOf(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos) return std::nullopt;
+  std::size_t end = at;
+  while (end < line.size() && std::isalpha(static_cast<unsigned char>(line[end]))) ++end;
+  const std::size_t rest = line.find_first_not_of(" \t", end);
+  return Directive{line.substr(at, end - at), rest == std::string::npos ? "" : line.substr(rest)};
+}
+
 void CheckFile(const fs::path& root, const fs::path& file, const Rooms& rooms,
                std::vector<std::string>& found) {
   const std::string path = fs::relative(file, root).generic_string();
@@ -92,33 +109,34 @@ void CheckFile(const fs::path& root, const fs::path& file, const Rooms& rooms,
   if (!from) return;
   // In code for Windows alone (a *_win32 file, the Windows build's room, a _WIN32 branch)
   // <windows.h> is the system's own.
-  const bool windowsFile = path.find("_win32.") != std::string::npos || from->room == "platform/win32";
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  static const std::regex kIf(R"(^\s*#\s*(if|ifdef|ifndef)\b(.*))");
-  static const std::regex kElse(R"(^\s*#\s*(else|elif)\b)");
-  static const std::regex kEndif(R"(^\s*#\s*endif\b)");
+  const bool windowsFile =
+      path.find("_win32.") != std::string::npos || from->room == "platform/win32";
   std::vector<int> branches;  // 1 Windows alone, -1 not Windows, 0 any other condition
   std::ifstream in(file);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::smatch m;
-    if (std::regex_search(line, m, kIf)) {
-      const bool win32 = m[2].str().find("_WIN32") != std::string::npos;
-      branches.push_back(!win32 ? 0 : m[1] == "ifndef" ? -1 : 1);
+    const std::optional<Directive> d = DirectiveOf(line);
+    if (!d) continue;
+    if (d->word == "if" || d->word == "ifdef" || d->word == "ifndef") {
+      const bool win32 = d->rest.find("_WIN32") != std::string::npos;
+      branches.push_back(!win32 ? 0 : d->word == "ifndef" ? -1 : 1);
       continue;
     }
-    if (std::regex_search(line, kElse) && !branches.empty()) {
+    if ((d->word == "else" || d->word == "elif") && !branches.empty()) {
       branches.back() = -branches.back();
       continue;
     }
-    if (std::regex_search(line, kEndif) && !branches.empty()) {
+    if (d->word == "endif" && !branches.empty()) {
       branches.pop_back();
       continue;
     }
-    if (!std::regex_search(line, m, kInclude)) continue;
-    const bool angled = m[1] == "<";
-    std::string target = m[2];
-    const bool forWindows = windowsFile || (!branches.empty() && branches.back() == 1);
+    if (d->word != "include" || d->rest.size() < 2) continue;
+    const bool angled = d->rest[0] == '<';
+    const std::size_t close = d->rest.find(angled ? '>' : '"', 1);
+    if ((!angled && d->rest[0] != '"') || close == std::string::npos) continue;
+    std::string target = d->rest.substr(1, close - 1);
+    const bool forWindows =
+        windowsFile || std::find(branches.begin(), branches.end(), 1) != branches.end();
     if (angled) {
       if (target == "windows.h" && !forWindows)
         target = "platform/win/windows.h";
@@ -182,7 +200,8 @@ std::vector<std::string> UpwardIncludes(const fs::path& root,
       continue;
     }
     for (const auto& entry : fs::recursive_directory_iterator(root / folder))
-      if (entry.is_regular_file() && IsSource(entry.path())) CheckFile(root, entry.path(), rooms, found);
+      if (entry.is_regular_file() && IsSource(entry.path()))
+        CheckFile(root, entry.path(), rooms, found);
   }
   return found;
 }
