@@ -17,7 +17,7 @@ elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # xfonts-base: the X core fonts that message boxes need, which Xvfb alone lacks.
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
              xvfb xfonts-base xserver-xephyr x11-xserver-utils dbus-x11 xdotool imagemagick x11-apps
-             x11-utils man-db groff-base binutils util-linux mount strace)
+             x11-utils man-db groff-base binutils util-linux mount strace procps)
   packages+=(librsvg2-bin lintian appstream desktop-file-utils libxml2-utils mandoc)
   # The X clipboard and real window managers with a panel, for the end-to-end tests; xfwm4 reads
   # its settings over a session bus, which the test starts with dbus-daemon.

@@ -3,8 +3,9 @@
 # (a victim and an attacker, two uids through setpriv): a planted file at the old temporary name,
 # another user's configuration folder with links into the victim's home, a dangling lock link, a
 # read-only file and folder, a file-size limit, a lock held by another program (given up after
-# 2 s, and a SIGTERM during the wait). A failed save shows one box, whose picture is checked, and
-# one line on stderr; the dialog then ends with 1.
+# 2 s, and a SIGTERM during the wait, and one during the box), a path of 5000 characters. A failed
+# save shows one box, whose picture is checked, and one line on stderr; the dialog then ends with
+# 1, and no process of it is left.
 source "$(dirname "$0")/reliability_lib.sh"
 ((EUID == 0)) || fail "run as root: the victim and the attacker are two users made with setpriv"
 for tool in setpriv prlimit flock; do
@@ -195,5 +196,44 @@ said "" "held lock, SIGTERM"
 [[ "$(files_of "$CONFIG")" == "$before" ]] || fail "held lock, SIGTERM: something was stored"
 exec {held}>&-
 echo "held lock, SIGTERM: ended with 1 after ${ENDED_AFTER_MS} ms, nothing stored"
+
+# 7. SIGTERM while the box says why the save failed: the program ends with 1, and so does the
+# box's own process.
+# gone PID: no such process, or only its entry left for a parent to collect.
+gone() { [[ ! -e "/proc/$1" ]] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+printf '[Screen Saver.Kelvo]\nMoveSpeed=2\n' >"$INI_V"
+chown "$VICTIM:$VICTIM" "$INI_V"
+chmod 0444 "$INI_V"
+victim_presses_ok "$CONFIG"
+wait_box >/dev/null || fail "SIGTERM under the box: no message box"
+box_processes=$(pgrep -P "$KELVO_PID" || true)
+kill -TERM "$KELVO_PID"
+ends_with "$(now_ms)" 1 "SIGTERM under the box"
+for pid in $box_processes; do
+  wait_until "SIGTERM under the box: the box's process $pid outlived the program" gone "$pid"
+done
+[[ -z "$(xwininfo -root -tree | awk -v t="\"$BOX_TITLE\":" '$2 == t')" ]] || fail "SIGTERM under the box: the box stays"
+echo "SIGTERM under the box: ended with 1 after ${ENDED_AFTER_MS} ms, with the box's ${box_processes:+own process }too"
+
+# 8. A settings path of 5000 characters: the box stays within the screen, its text wrapped, and
+# stderr holds the one line.
+STEP=a-folder-of-a-rather-long-name-to-make-the-path-long
+LONG="$VICTIM_HOME"
+while ((${#LONG} < 5000)); do LONG+="/$STEP"; done
+run_as "$VICTIM" mkdir -p "$LONG/kelvo"
+# Past the system's longest path, the file is made from the folder beside it.
+(
+  cd "$VICTIM_HOME"
+  while [[ -d "$STEP" ]]; do cd "$STEP"; done
+  printf '[Screen Saver.Kelvo]\nMoveSpeed=2\n' >kelvo/CONTROL.INI
+  chown "$VICTIM:$VICTIM" kelvo/CONTROL.INI
+  chmod 0444 kelvo/CONTROL.INI
+)
+victim_presses_ok "$LONG"
+box=$(wait_box) || fail "long path: no message box: $(cat "$WORK/stderr")"
+read -r _ _ box_width box_height < <(geometry "$box")
+((box_width <= 1024)) || fail "long path: the box is $box_width pixels wide"
+failed_save "$LONG" "$LONG/kelvo/CONTROL.INI" "Permission denied"
+echo "long path: one line on stderr, a box of $box_width x $box_height"
 
 echo "settings attacks: all cases passed"

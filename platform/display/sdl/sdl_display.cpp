@@ -125,6 +125,8 @@ class SdlDisplay final : public Display {
         continue;
       }
       std::optional<Event> out = translator_.Translate(e);
+      // A key already held when the focus came was pressed before: no input to this window.
+      if (out && out->type == EventType::KeyDown && !out->repeat && x11_.KeyPressMadeUpByFocus()) continue;
       if (out && out->type == EventType::FocusGained)
         if (SurfaceWindow* w = Find(out->surface)) w->Focused();
       if (out && out->type == EventType::MouseMove) {

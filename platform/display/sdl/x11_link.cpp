@@ -44,6 +44,9 @@ constexpr HeldMask kHeldMasks[] = {
     {Button2Mask, kMiddleButton}, {Button3Mask, kRightButton},
 };
 
+// The mask of a core button event's button, 0 for the wheel's and others without one.
+unsigned ButtonMask(unsigned button) { return button >= Button1 && button <= Button5 ? Button1Mask << (button - Button1) : 0; }
+
 unsigned Held(unsigned xState) {
   unsigned held = 0;
   for (const HeldMask& m : kHeldMasks)
@@ -76,6 +79,14 @@ void X11Link::Attach(SDL_Window* window) {
   if (XGetWindowAttributes(connection_, root, &attributes))
     XSelectInput(connection_, root, attributes.your_event_mask | StructureNotifyMask);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // SDL may have reported keys held at its start before its events came here too.
+  focusArrived_ = true;
+  // Buttons held since before the window came are the server's to say: SDL saw no press.
+  Window rootReturn, child;
+  int rootX, rootY, x, y;
+  unsigned state = 0;
+  if (XQueryPointer(connection_, root, &rootReturn, &child, &rootX, &rootY, &x, &y, &state))
+    pointerState_ = Held(state);
 }
 
 void X11Link::AwaitInput(int milliseconds, int wake) const {
@@ -126,6 +137,13 @@ void X11Link::Note(const SDL_SysWMmsg& message) {
       pointerState_ = Held(e.xmotion.state);
       entered_.reset();
       break;
+    // A button event's state is the one before it; SDL passes over the release of a button whose
+    // press it did not see.
+    case ButtonPress: pointerState_ = Held(e.xbutton.state | ButtonMask(e.xbutton.button)); break;
+    case ButtonRelease: pointerState_ = Held(e.xbutton.state & ~ButtonMask(e.xbutton.button)); break;
+    case FocusIn:
+    case KeymapNotify: focusArrived_ = true; break;
+    case KeyPress: focusArrived_ = false; break;
     case EnterNotify:
       pointerState_ = Held(e.xcrossing.state);
       // Another window's grab ends, as when a button held since before the saver came is let go.

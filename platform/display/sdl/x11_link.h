@@ -46,13 +46,17 @@ class X11Link {
 
   // Takes in an X event that SDL passed on, before SDL's own events made of it.
   void Note(const SDL_SysWMmsg& message);
-  // Shift, Control and the mouse buttons as the X server sent them with the last pointer event:
-  // SDL counts only the presses it saw. Nothing before the first.
+  // Shift, Control and the mouse buttons as the X server sent them with the last pointer event,
+  // or said when the first window came: SDL counts only the presses it saw.
   std::optional<unsigned> HeldPointerState() const { return pointerState_; }
   // Whether a movement to (x, y) is the one SDL makes up when the pointer comes back from
   // another window's grab, as when a button held since before the window came is let go: the
   // pointer did not move.
   bool MadeUpByEntering(int x, int y);
+  // Whether a key press now reported came from no key press of the server's since the focus
+  // arrived, or since the first window came: SDL reports each key already held when its window
+  // gains the focus as pressed.
+  bool KeyPressMadeUpByFocus() const { return focusArrived_; }
   // The size the screen took since the last call, if it changed.
   std::optional<Box> NewScreenSize();
 
@@ -63,6 +67,7 @@ class X11Link {
   std::optional<Box> newScreenSize_;
   std::optional<unsigned> pointerState_;
   std::optional<std::pair<int, int>> entered_;  // where a grab's end let the pointer in
+  bool focusArrived_ = false;                   // and no key was pressed since
 };
 
 }  // namespace kelvo::display::sdl
