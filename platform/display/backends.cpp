@@ -1,6 +1,6 @@
 #include "platform/display/backends.h"
 
-#include "platform/display/headless/headless_display.h"
+#include "platform/display/headless/live_headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
 
 namespace kelvo::display {

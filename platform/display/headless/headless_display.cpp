@@ -6,12 +6,6 @@ namespace kelvo::display {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
-std::unique_ptr<Display> OpenHeadlessDisplay(const OpenRequest&, std::string&) {
-  constexpr int kWidth = 640;
-  constexpr int kHeight = 480;
-  return std::make_unique<HeadlessDisplay>(kWidth, kHeight);
-}
-
 SurfaceId HeadlessDisplay::CreateSurface(const SurfaceShape& shape) {
   created_.push_back(shape);
   const SurfaceId id = surfaces_.Create(shape);

@@ -109,7 +109,5 @@ class HeadlessDisplay : public Display {
   std::vector<SurfaceShape> created_;
 };
 
-// A headless screen of a fixed size for the program itself: nothing is shown and nobody types.
-std::unique_ptr<Display> OpenHeadlessDisplay(const OpenRequest& request, std::string& error);
 
 }  // namespace kelvo::display
