@@ -21,8 +21,10 @@
 #include "platform/display/sdl/x11_screen.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// SDL opens a session-bus client at start and, by design, never shuts libdbus down.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// SDL opens a session-bus client at start and, by design, never shuts libdbus down; fontconfig
+// keeps what it read of the fonts (here for the lines of a long message box) for the process's
+// life.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 #endif
 
 namespace kelvo::display {
