@@ -1,6 +1,6 @@
 // Where the 16-bit window system of the project and 32-bit Windows lay things out differently:
-// the parts of WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR, handles carried in integers, and the few
-// calls whose form differs. The class library and the custom controls, both above this room,
+// the width of a message number, the parts of WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR, handles
+// carried in integers, and the few calls whose form differs. The class library and the custom controls, both above this room,
 // read and build these only through here.
 #pragma once
 
@@ -36,6 +36,8 @@ struct TPackedParams {
 #ifdef _WIN32
 
 using TDialogProcResult = INT_PTR;
+using TMessageNumber = UINT;  // 32 bits: registered messages and applications' own go far above 0xFFFF
+constexpr bool HoldsMessageNumber(UINT) { return true; }
 
 inline TCommandParts CommandParts(WPARAM wParam, LPARAM lParam) {
   return {LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)};
@@ -67,6 +69,10 @@ inline HWND CreateObjectWindow(LPCSTR className, LPCSTR title, DWORD style, int 
 #else
 
 using TDialogProcResult = BOOL;
+using TMessageNumber = WORD;  // the 16-bit system's
+// Whether the message record holds the number: one it cannot is no message of this system's, and
+// gets the default handling.
+constexpr bool HoldsMessageNumber(UINT message) { return message <= 0xFFFF; }
 
 inline TCommandParts CommandParts(WPARAM wParam, LPARAM lParam) {
   return {wParam, HIWORD(static_cast<DWORD>(lParam)), kelvo::MakeHandle<HWND>(LOWORD(static_cast<DWORD>(lParam)))};

@@ -49,6 +49,7 @@ LPCSTR TDialog::GetClassName() { return BORDLGCLASS; }
 // A handled message's answer is the procedure's own result for WM_INITDIALOG and WM_CTLCOLOR,
 // DWL_MSGRESULT for the others.
 layouts::TDialogProcResult CALLBACK TDialog::StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!layouts::HoldsMessageNumber(message)) return FALSE;
   bool unhandled = false;
   bool* const outer = std::exchange(leftToDefault, &unhandled);
   const LRESULT result = StdWndProc(window, message, wParam, lParam);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "platform/message_layouts/message_layouts.h"
+
 // Ranges of response-table numbers.
 constexpr UINT WM_FIRST = 0x0000;  // + a window message
 constexpr UINT ID_FIRST = 0x8000;  // + a child control's id
@@ -26,7 +28,7 @@ constexpr WORD TF_SIZEDATA = 2;
 
 struct TMessage {
   HWND Receiver;
-  WORD Message;
+  layouts::TMessageNumber Message;
   WPARAM WParam;
   LPARAM LParam;
   LRESULT Result;

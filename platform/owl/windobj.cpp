@@ -158,14 +158,19 @@ LRESULT CALLBACK TWindowsObject::StdWndProc(HWND window, UINT message, WPARAM wP
     object = std::exchange(creationWindow, nullptr);
     object->Attach(window);
   }
-  if (!object) return DefWindowProc(window, message, wParam, lParam);
-  TMessage msg{window, static_cast<WORD>(message), wParam, lParam, 0};
+  if (!object || !layouts::HoldsMessageNumber(message)) return DefWindowProc(window, message, wParam, lParam);
+  TMessage msg{window, static_cast<layouts::TMessageNumber>(message), wParam, lParam, 0};
   object->WindowProc(msg);
   return msg.Result;
 }
 
+// Window messages have response members below ID_FIRST only: a message number at or above it
+// (WM_APP's range, registered messages) would read as a child's id or a notification.
 void TWindowsObject::WindowProc(RTMessage msg) {
-  DispatchAMessage(WM_FIRST + msg.Message, msg, &TWindowsObject::DefWndProc);
+  if (msg.Message >= ID_FIRST - WM_FIRST)
+    DefWndProc(msg);
+  else
+    DispatchAMessage(WM_FIRST + msg.Message, msg, &TWindowsObject::DefWndProc);
 }
 
 void TWindowsObject::WMCreate(RTMessage msg) {

@@ -86,6 +86,19 @@ TEST_F(ClassLibrary, CommandsRouteByControlObjectIdOrCommand) {
   EXPECT_EQ(kelvo::win::WindowCount(), 0);
 }
 
+TEST_F(ClassLibrary, MessageNumbersOfTheIdRangesOrBeyondTheRecordReachNoResponseMember) {
+  auto* w = new (std::nothrow) TDerived(nullptr, "w");
+  ASSERT_TRUE(w->Create());
+  calls.clear();
+  SendMessage(w->HWindow, ID_FIRST + 7, 0, 0);  // in WM_APP's range, not child 7's notification
+  SendMessage(w->HWindow, CM_FIRST + 3, 0, 0);
+  SendMessage(w->HWindow, 0x10000 + WM_USER, 0, 0);  // not WM_USER with its high bits lost
+  const std::vector<std::string> expected{"default " + std::to_string(ID_FIRST + 7),
+                                          "default " + std::to_string(CM_FIRST + 3)};
+  EXPECT_EQ(calls, expected);
+  delete w;
+}
+
 TEST_F(ClassLibrary, ClosingTheMainWindowPostsQuitWithStatusAndDeletesIt) {
   app.InitInstance();  // the library's own main window, titled with the application's name
   ASSERT_NE(app.MainWindow, nullptr);

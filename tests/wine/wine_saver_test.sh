@@ -2,7 +2,7 @@
 # kelvo.scr /s under Wine: a window over the whole screen draws the readout, yellow discs and
 # grey dots, moving between two screenshots; a key ends it with 0. Then, drifting one pixel a
 # frame without turning, it draws no more frames a second than a display shows (at most 150);
-# it prints the rate it drew at. Last, with two monitors, it covers both, and a movement on the
+# it prints the rate it drew at. Messages of numbers past 16 bits do not end it. Last, with two monitors, it covers both, and a movement on the
 # second one ends it with 0.
 source "$(dirname "$0")/wine_lib.sh"
 start_xvfb 1024x768
@@ -27,6 +27,17 @@ for shot in first second; do
   echo "saver, $shot: $grey grey pixels, $yellow yellow pixels, drawn in $(drawn_box "$WORK/$shot.png")"
 done
 [[ -n "${KELVO_E2E_SHOTS:-}" ]] && mkdir -p "$KELVO_E2E_SHOTS" && cp "$WORK/first.png" "$KELVO_E2E_SHOTS/wine-saver.png"
+# Messages past 16 bits are not WM_CLOSE or WM_KEYDOWN cut short, nor is one of WM_APP's range a
+# child's notification: the saver draws on. A frame begun after the screenshot that follows the
+# posting comes after an empty queue, when all of them were handled; the second new one surely is.
+"$WINE" "$(dirname "$2")/post_messages.exe" ScreenSaver.OWLSample 10010 10100 8065 >"$WORK/posted.txt" ||
+  fail "the messages could not be posted"
+screenshot "$WORK/second.png"
+for _ in 1 2; do
+  first=$(drawn_box "$WORK/second.png")
+  drawn_again() { yellow_in "$WORK/second.png" && [[ "$(drawn_box "$WORK/second.png")" != "$first" ]]; }
+  wait_until "the posted messages 0x10010, 0x10100 and 0x8065 stopped the saver" drawn_again
+done
 xdotool key a
 wait_exit
 [[ "$EXIT_CODE" == 0 ]] || fail "a key ended the saver with $EXIT_CODE"
