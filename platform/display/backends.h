@@ -12,7 +12,8 @@
 namespace kelvo::display {
 
 // The backend named by `choice`, "NAME" or "NAME:OPTIONS", opened with the options in
-// `request.options`; the table's first when the choice is empty. Null with `error` set when
+// `request.options`; for an empty choice `wayland` where only WAYLAND_DISPLAY is set, else the
+// table's first (`sdl`). Null with `error` set when
 // there is no such backend, it takes no options and was given some, or it cannot open.
 std::unique_ptr<Display> OpenDisplay(std::string_view choice, OpenRequest request,
                                      std::string& error);

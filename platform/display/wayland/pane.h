@@ -1,0 +1,77 @@
+// One wl_surface and its role, showing one part of a surface of the program: an overlay of the
+// layer shell or a full-screen window on one output, or a window of its own. Its pictures are
+// shared-memory buffers; each is brought up to date where it lags before it is attached, a frame
+// is committed only when the compositor has taken the last one (its frame callback), and only
+// what changed is damaged.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/display/wayland/connection.h"
+#include "platform/display/wayland/shm_buffer.h"
+
+namespace kelvo::display::wayland {
+
+class Pane {
+ public:
+  enum class Role { Overlay, FullScreen, Window };
+
+  // `part` is the box of the owner's pixels it shows; an overlay or a full-screen window on
+  // `output` takes the size the compositor gives it.
+  Pane(Connection& connection, SurfaceId owner, Role role, const Box& part, wl_output* output,
+       const std::string& title);
+  ~Pane();
+  Pane(const Pane&) = delete;
+  Pane& operator=(const Pane&) = delete;
+
+  // The Pane of one of the program's surfaces, or null.
+  static Pane* Of(wl_surface* surface);
+
+  int ownerX = 0;  // the owner's place on the screen
+  int ownerY = 0;
+
+  SurfaceId owner() const { return owner_; }
+  const Box& part() const { return part_; }
+  // Asked to close by the compositor (its output gone, a close button), once.
+  bool TakeCloseRequest();
+
+  // Listeners' entry points.
+  static void ToplevelSize(void* self, int width, int height);
+  static void CloseAsked(void* self);
+
+  // Marks an area of the owner's pixels as changed.
+  void Damage(const Box& area);
+  // Commits the changed pixels of `source` (the owner's) when the compositor is ready for them.
+  void Update(const PixelBuffer& source);
+  // Shows black where nothing has been shown yet.
+  void Show();
+
+ private:
+  static void Configure(void* self, std::uint32_t serial, int width, int height);
+  static void FrameDone(void* self, wl_callback* callback, std::uint32_t);
+  static constexpr wl_callback_listener kFrameListener = {FrameDone};
+  void Commit(const PixelBuffer& source);
+  ShmBuffer* FreeBuffer();
+
+  Connection& connection_;
+  SurfaceId owner_;
+  Box part_;
+  wl_surface* surface_ = nullptr;
+  zwlr_layer_surface_v1* layer_ = nullptr;
+  xdg_surface* xdgSurface_ = nullptr;
+  xdg_toplevel* toplevel_ = nullptr;
+  zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  bool fullScreen_ = false;
+  bool configured_ = false;
+  bool shown_ = false;
+  bool closeRequested_ = false;
+  wl_callback* frame_ = nullptr;  // the frame in flight
+  Box pending_;                   // changed since the last commit, in the pane's pixels
+  std::vector<std::unique_ptr<ShmBuffer>> buffers_;
+  ShmBuffer* last_ = nullptr;  // the one committed last
+};
+
+}  // namespace kelvo::display::wayland

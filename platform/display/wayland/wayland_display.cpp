@@ -1,0 +1,291 @@
+#include "platform/display/wayland/wayland_display.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/display/wayland/box_math.h"
+#include "platform/display/wayland/connection.h"
+#include "platform/display/wayland/pane.h"
+#include "platform/display/wayland/seat.h"
+
+namespace kelvo::display {
+namespace {
+
+using wayland::Pane;
+
+constexpr int kAssumedRefreshMillihertz = 60'000;
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+constexpr std::int64_t kNanosecondsPerMicrosecond = 1'000;
+
+bool Covers(const Box& frame, const Box& screen) {
+  return frame.x <= screen.x && frame.y <= screen.y &&
+         frame.x + frame.width >= screen.x + screen.width &&
+         frame.y + frame.height >= screen.y + screen.height;
+}
+
+struct Surface {
+  SurfaceShape shape;
+  std::vector<std::uint32_t> pixels;
+  std::vector<std::unique_ptr<Pane>> panes;
+  bool closeReported = false;
+
+  PixelBuffer Pixels() {
+    return {pixels.data(), shape.frame.width, shape.frame.height, shape.frame.width};
+  }
+};
+
+class WaylandDisplay final : public Display {
+ public:
+  WaylandDisplay(std::unique_ptr<wayland::Connection> connection, const Box& desktop,
+                 int refreshMillihertz)
+      : connection_(std::move(connection)),
+        desktop_(desktop),
+        refreshMicroseconds_(
+            static_cast<int>(kMicrosecondsPerSecond * 1000 / refreshMillihertz)),
+        clockStart_(MonotonicMicroseconds()) {
+    if (connection_->seat) seat_ = std::make_unique<wayland::Seat>(connection_->seat, events_);
+  }
+
+  ~WaylandDisplay() override {
+    surfaces_.clear();
+    seat_.reset();
+    if (!lost_) wl_display_flush(connection_->display());
+  }
+
+  int ScreenWidth() const override { return desktop_.width; }
+  int ScreenHeight() const override { return desktop_.height; }
+
+  SurfaceId CreateSurface(const SurfaceShape& shape) override {
+    const SurfaceId id = nextId_++;
+    Surface& s = surfaces_[id];
+    s.shape = shape;
+    MakePanes(id, s);
+    return id;
+  }
+
+  void DestroySurface(SurfaceId id) override {
+    auto it = surfaces_.find(id);
+    if (it == surfaces_.end()) return;
+    DropPanes(it->second);
+    surfaces_.erase(it);
+    Flush();
+  }
+
+  void MoveSurface(SurfaceId id, const Box& frame) override {
+    Surface* s = Find(id);
+    if (!s) return;
+    const bool resized =
+        frame.width != s->shape.frame.width || frame.height != s->shape.frame.height;
+    s->shape.frame = frame;
+    if (resized) {
+      DropPanes(*s);
+      MakePanes(id, *s);
+    }
+    for (auto& pane : s->panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
+  }
+
+  PixelBuffer Pixels(SurfaceId id) override {
+    Surface* s = Find(id);
+    return s ? s->Pixels() : PixelBuffer{};
+  }
+
+  void Present(SurfaceId id, const Box& area) override {
+    Surface* s = Find(id);
+    if (!s) return;
+    for (auto& pane : s->panes) {
+      pane->Damage(area);
+      pane->Update(s->Pixels());
+    }
+    Flush();
+  }
+
+  bool PollEvent(Event& event) override {
+    if (events_.empty()) Pump(0);
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    return true;
+  }
+
+  void WaitEvent(int milliseconds) override {
+    // Waiting, the program has presented all it had: a pane with nothing to show shows black.
+    for (auto& [id, s] : surfaces_)
+      for (auto& pane : s.panes) pane->Show();
+    if (!events_.empty()) return;
+    if (seat_) {
+      const int repeat = seat_->MillisecondsToRepeat(NowMicroseconds());
+      if (repeat >= 0 && (milliseconds < 0 || repeat < milliseconds)) milliseconds = repeat;
+    }
+    Pump(milliseconds);
+  }
+
+  void WakeWhenReadable(int descriptor) override { wakeDescriptor_ = descriptor; }
+  int RefreshMicroseconds() const override { return refreshMicroseconds_; }
+  std::int64_t NowMicroseconds() const override { return MonotonicMicroseconds() - clockStart_; }
+
+  void SetCursorVisible(bool visible) override {
+    if (seat_) seat_->SetCursorVisible(visible);
+  }
+  void CursorPosition(int& x, int& y) const override {
+    x = y = 0;
+    if (seat_) seat_->CursorPosition(x, y);
+  }
+
+  BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
+                           BoxButtons buttons) override {
+    std::fprintf(stderr, "kelvo: %.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                 static_cast<int>(text.size()), text.data());
+    return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+  }
+  void Beep() override {}
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(std::string_view latin1) override { clipboard_ = latin1; }
+  bool HasSystemFont() override { return false; }
+  FontMetrics SystemFontMetrics() override { return {}; }
+  int TextWidth(std::string_view) override { return 0; }
+  void DrawText(const PixelBuffer&, const Box&, int, int, std::string_view,
+                std::uint32_t) override {}
+
+ private:
+  static std::int64_t MonotonicMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * kMicrosecondsPerSecond + t.tv_nsec / kNanosecondsPerMicrosecond;
+  }
+
+  Surface* Find(SurfaceId id) {
+    auto it = surfaces_.find(id);
+    return it == surfaces_.end() ? nullptr : &it->second;
+  }
+
+  // A surface that covers the screen gets a pane on every output, each showing its part;
+  // anything else is a window.
+  void MakePanes(SurfaceId id, Surface& s) {
+    const Box frame = s.shape.frame;
+    s.pixels.assign(static_cast<std::size_t>(std::max(frame.width, 0)) *
+                        static_cast<std::size_t>(std::max(frame.height, 0)),
+                    0);
+    if (!s.shape.captioned && Covers(frame, {0, 0, desktop_.width, desktop_.height})) {
+      const Pane::Role role = connection_->layerShell ? Pane::Role::Overlay : Pane::Role::FullScreen;
+      for (const auto& o : connection_->outputs()) {
+        if (!wayland::Shows(o)) continue;
+        const Box part = wayland::Moved(o->box, -desktop_.x - frame.x, -desktop_.y - frame.y);
+        s.panes.push_back(
+            std::make_unique<Pane>(*connection_, id, role, part, o->output, s.shape.title));
+      }
+    } else if (connection_->wmBase) {
+      s.panes.push_back(std::make_unique<Pane>(*connection_, id, Pane::Role::Window,
+                                               Box{0, 0, frame.width, frame.height}, nullptr,
+                                               s.shape.title));
+    }
+    for (auto& pane : s.panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
+    // The compositor answers a new role with its first configure.
+    if (!lost_ && wl_display_roundtrip(connection_->display()) < 0) Lost();
+  }
+
+  void DropPanes(Surface& s) {
+    if (seat_)
+      for (const auto& pane : s.panes) seat_->Forget(pane.get());
+    s.panes.clear();
+  }
+
+  void Lost() {
+    if (lost_) return;
+    lost_ = true;
+    events_.push_back(Event{EventType::DisplayLost});
+  }
+
+  void Flush() {
+    if (!lost_ && wl_display_flush(connection_->display()) < 0 && errno != EAGAIN) Lost();
+  }
+
+  // What the listeners learnt, as events and pictures.
+  void AfterDispatch() {
+    if (seat_) {
+      seat_->Settle();
+      seat_->Repeat(NowMicroseconds());
+    }
+    for (auto& [id, s] : surfaces_) {
+      for (auto& pane : s.panes) {
+        if (pane->TakeCloseRequest() && !s.closeReported) {
+          s.closeReported = true;
+          events_.push_back(Event{EventType::CloseRequest, id});
+        }
+        pane->Update(s.Pixels());
+      }
+    }
+    Flush();
+  }
+
+  bool Dispatch() {
+    if (seat_) seat_->now = NowMicroseconds();
+    if (wl_display_dispatch_pending(connection_->display()) >= 0) return true;
+    Lost();
+    return false;
+  }
+
+  // Reads and handles what the compositor sent, waiting up to `milliseconds` (-1: no limit) for
+  // it or for the wake file.
+  void Pump(int milliseconds) {
+    pollfd files[2] = {{-1, POLLIN, 0}, {wakeDescriptor_, POLLIN, 0}};
+    if (lost_) {
+      if (milliseconds != 0 && wakeDescriptor_ >= 0) poll(&files[1], 1, milliseconds);
+      return;
+    }
+    wl_display* d = connection_->display();
+    while (wl_display_prepare_read(d) != 0)
+      if (!Dispatch()) return;
+    AfterDispatch();
+    if (lost_ || !events_.empty()) milliseconds = 0;
+    files[0].fd = wl_display_get_fd(d);
+    const int ready = poll(files, wakeDescriptor_ >= 0 ? 2 : 1, milliseconds);
+    if (ready > 0 && files[0].revents) {
+      if (wl_display_read_events(d) < 0) {
+        Lost();
+        return;
+      }
+    } else {
+      wl_display_cancel_read(d);
+    }
+    if (Dispatch()) AfterDispatch();
+  }
+
+  std::unique_ptr<wayland::Connection> connection_;
+  const Box desktop_;  // the box around every output, as at the start
+  const int refreshMicroseconds_;
+  const std::int64_t clockStart_;
+  std::deque<Event> events_;
+  std::unique_ptr<wayland::Seat> seat_;
+  std::map<SurfaceId, Surface> surfaces_;
+  SurfaceId nextId_ = 1;
+  int wakeDescriptor_ = -1;
+  bool lost_ = false;
+  std::string clipboard_;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWaylandDisplay(const OpenRequest&, std::string& error) {
+  std::unique_ptr<wayland::Connection> connection = wayland::Connection::Open(error);
+  if (!connection) return nullptr;
+  // A write to a compositor that went away is the connection's loss, not the signal's end.
+  std::signal(SIGPIPE, SIG_IGN);
+  Box desktop;
+  int refresh = 0;
+  for (const auto& o : connection->outputs()) {
+    if (!wayland::Shows(o)) continue;
+    desktop = wayland::Joined(desktop, o->box);
+    refresh = std::max(refresh, o->refreshMillihertz);
+  }
+  return std::make_unique<WaylandDisplay>(std::move(connection), desktop,
+                                          refresh > 0 ? refresh : kAssumedRefreshMillihertz);
+}
+
+}  // namespace kelvo::display
