@@ -9,6 +9,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libxinerama-dev libxcb1-dev libxcb-shm0-dev libfontconfig-dev
           fonts-dejavu-core)
+# The Wayland backend: its libraries, wayland-scanner and the protocols' XML files (the layer
+# shell's ships only among the sources of a Rust crate), the keymaps xkbcommon reads.
+packages+=(libwayland-dev libwayland-bin libxkbcommon-dev xkb-data wayland-protocols librust-wayland-protocols-dev)
 [[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file)
 if [[ "${1:-}" == "--windows" ]]; then
   packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
@@ -22,6 +25,8 @@ elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # The X clipboard and real window managers with a panel, for the end-to-end tests; xfwm4 reads
   # its settings over a session bus, which the test starts with dbus-daemon.
   packages+=(xclip openbox xfwm4 tint2 dbus-daemon)
+  # A headless Wayland compositor, its background, screenshots, typing and the idle daemon.
+  packages+=(sway swaybg grim wtype swayidle)
 fi
 if [[ "${1:-}" == "--measure" ]]; then
   packages+=(libxtst-dev libxext-dev linux-perf xscreensaver-data)

@@ -9,6 +9,8 @@ done
 
 SWAY_PID=""
 SWAY_RUNTIME=""
+# The outputs' own background, which no covered output shows.
+SWAY_BACKGROUND=3060A0
 
 stop_sway() {
   [[ -n "$SWAY_PID" ]] || return 0
@@ -31,7 +33,7 @@ start_sway() {
   chmod 700 "$SWAY_RUNTIME"
   cat >"$SWAY_RUNTIME/config" <<EOF
 xwayland disable
-output HEADLESS-1 resolution $1 position 0 0 background #000000 solid_color
+output HEADLESS-1 resolution $1 position 0 0 background #$SWAY_BACKGROUND solid_color
 EOF
   # sway refuses to run as root: it runs as an ordinary user of a user namespace of its own, with
   # a mount and a network namespace of its own too, so that nothing it makes (an X display number,
@@ -41,7 +43,7 @@ EOF
     unshare --user --mount --net --map-user=1000 --map-group=1000 \
     sway -c "$SWAY_RUNTIME/config" >"$WORK/sway.log" 2>&1 &
   SWAY_PID=$!
-  wait_until "sway did not start: $(tail -n 5 "$WORK/sway.log")" sway_ready
+  wait_until "sway did not start" sway_ready
   unset DISPLAY
   export WAYLAND_DISPLAY="$SWAY_RUNTIME/wayland-1"
   SCREEN="$1+0+0"
@@ -68,14 +70,18 @@ add_output() {
   wait_until "no new output" new_output "$before"
   after=$(output_names)
   name=$(comm -13 <(echo "$before") <(echo "$after"))
-  swaymsg output "$name" resolution "$1" position "$2" 0 background '#000000' solid_color >/dev/null
+  swaymsg output "$name" resolution "$1" position "$2" 0 background "#$SWAY_BACKGROUND" solid_color >/dev/null
 }
 output_names() { swaymsg -t get_outputs -r | sed -n 's/^ *"name": "\(.*\)",$/\1/p' | sort; }
 new_output() { [[ "$(output_names)" != "$1" ]]; }
 
+# covered FILE GEOMETRY: the picture shows nothing of the outputs' own background there.
+covered() { (($(colour_count "$1" "$2" "$SWAY_BACKGROUND") == 0)); }
+
 # What the outputs show, in place of the X screen's pictures of x_session.sh (grim draws no
-# cursor): screenshot FILE as PNG, snapshot and screen_differs as there.
-screenshot() { grim "$1"; }
+# cursor): screenshot FILE as PNG, snapshot and screen_differs as there. Pictures are taken
+# without transparency, which grim gives what no output shows when the outputs differ in size.
+screenshot() { grim -t ppm - | convert ppm:- "$1"; }
 snapshot() { grim -t ppm "$WORK/$1.ppm"; }
 screen_differs() {
   grim -t ppm "$WORK/$1.new.ppm"

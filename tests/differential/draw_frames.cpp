@@ -1,9 +1,11 @@
 // Draws the time display's first frames at a fixed time of day with given settings and writes the
 // window's pixels as a binary PPM file: the same source on the project's window system and on
-// Windows, so that the two pictures can be compared pixel by pixel.
-//   draw_frames OUTPUT.ppm HOUR MINUTE SECOND MOVESPEED ANGLE ROTATESPEED FRAMES
+// Windows, so that the two pictures can be compared pixel by pixel; with `show` it then keeps the
+// window on the screen until a key closes it, for a picture of the screen to compare with.
+//   draw_frames OUTPUT.ppm HOUR MINUTE SECOND MOVESPEED ANGLE ROTATESPEED FRAMES [show]
 #include <cstdio>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include <owl/applicat.h>
@@ -50,9 +52,10 @@ bool WritePicture(HWND window, int width, int height, const char* path) {
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int) {
   char output[512] = {};
+  char then[8] = {};
   int hour = 0, minute = 0, second = 0, moveSpeed = 0, angle = 0, rotateSpeed = 0, frames = 0;
-  if (!cmdLine || std::sscanf(cmdLine, "%511s %d %d %d %d %d %d %d", output, &hour, &minute, &second,
-                              &moveSpeed, &angle, &rotateSpeed, &frames) != 8)
+  if (!cmdLine || std::sscanf(cmdLine, "%511s %d %d %d %d %d %d %d %7s", output, &hour, &minute,
+                              &second, &moveSpeed, &angle, &rotateSpeed, &frames, then) < 8)
     return 2;
   kelvo::crt::test::FixClock(0, hour, minute, second);
   TApplication app("draw_frames", instance, nullptr, "", SW_SHOW);
@@ -67,5 +70,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int) {
     window->AnimateFrame();
   }
   TakeMessages();
-  return WritePicture(window->HWindow, window->ScreenWidth, window->ScreenHeight, output) ? 0 : 1;
+  const HWND shown = window->HWindow;
+  if (!WritePicture(shown, window->ScreenWidth, window->ScreenHeight, output)) return 1;
+  if (std::string_view(then) == "show") {
+    MSG msg;
+    while (IsWindow(shown) && GetMessage(&msg, nullptr, 0, 0) > 0) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  }
+  return 0;
 }

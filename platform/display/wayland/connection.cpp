@@ -106,8 +106,9 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name,
     self->outputManager =
         Bind<zxdg_output_manager_v1>(registry, name, &zxdg_output_manager_v1_interface, version, 2);
     for (auto& o : self->outputs_) self->AddLogical(*o);
-  } else if (is(wl_seat_interface) && !self->seat) {
-    self->seat = Bind<wl_seat>(registry, name, &wl_seat_interface, version, 5);
+  } else if (is(wl_seat_interface) && !self->seatName_) {
+    self->seatName_ = name;
+    self->seatVersion_ = version;
   } else if (is(wl_output_interface)) {
     auto o = std::make_unique<Output>();
     o->name = name;
@@ -122,6 +123,11 @@ void Connection::AddLogical(Output& output) {
   if (!outputManager || output.logical) return;
   output.logical = zxdg_output_manager_v1_get_xdg_output(outputManager, output.output);
   zxdg_output_v1_add_listener(output.logical, &kLogicalListener, &output);
+}
+
+wl_seat* Connection::BindSeat() {
+  if (!seatName_) return nullptr;
+  return Bind<wl_seat>(registry_, seatName_, &wl_seat_interface, seatVersion_, 5);
 }
 
 std::unique_ptr<Connection> Connection::Open(std::string& error) {
@@ -156,7 +162,6 @@ Connection::~Connection() {
     if (o->logical) zxdg_output_v1_destroy(o->logical);
     wl_output_destroy(o->output);
   }
-  if (seat) wl_seat_destroy(seat);
   if (outputManager) zxdg_output_manager_v1_destroy(outputManager);
   if (decorations) zxdg_decoration_manager_v1_destroy(decorations);
   if (layerShell) zwlr_layer_shell_v1_destroy(layerShell);

@@ -43,7 +43,9 @@ class Connection {
   zwlr_layer_shell_v1* layerShell = nullptr;
   zxdg_decoration_manager_v1* decorations = nullptr;
   zxdg_output_manager_v1* outputManager = nullptr;
-  wl_seat* seat = nullptr;
+  // The first seat, bound now so that its listener hears its first events; null when there is
+  // none. The caller destroys it.
+  wl_seat* BindSeat();
 
   // The registry's announcement of a global.
   static void Global(void* self, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -55,6 +57,8 @@ class Connection {
 
   wl_display* display_;
   wl_registry* registry_ = nullptr;
+  std::uint32_t seatName_ = 0;
+  std::uint32_t seatVersion_ = 0;
   std::vector<std::unique_ptr<Output>> outputs_;
 };
 

@@ -78,6 +78,7 @@ Seat::Seat(wl_seat* seat, std::deque<Event>& events) : seat_(seat), events_(even
 Seat::~Seat() {
   if (keyboard_) wl_keyboard_destroy(keyboard_);
   if (pointer_) wl_pointer_destroy(pointer_);
+  wl_seat_destroy(seat_);
 }
 
 void Seat::Capabilities(std::uint32_t capabilities) {
@@ -207,22 +208,28 @@ Event Seat::PointerEvent(EventType type) const {
   return e;
 }
 
+// A surface mapped under the pointer is entered without the pointer moving: its place is news
+// (no client knows it before), not a movement.
 void Seat::PointerEnter(std::uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
   pointerPane_ = Pane::Of(surface);
   enterSerial_ = serial;
   ApplyCursor();
-  Motion(x, y);
+  Place(x, y);
 }
 
 void Seat::PointerLeave() { pointerPane_ = nullptr; }
 
-void Seat::Motion(wl_fixed_t x, wl_fixed_t y) {
-  if (!pointerPane_) return;
+bool Seat::Place(wl_fixed_t x, wl_fixed_t y) {
+  if (!pointerPane_) return false;
   pointerX_ = wl_fixed_to_int(x) + pointerPane_->part().x;
   pointerY_ = wl_fixed_to_int(y) + pointerPane_->part().y;
   screenX_ = pointerX_ + pointerPane_->ownerX;
   screenY_ = pointerY_ + pointerPane_->ownerY;
-  events_.push_back(PointerEvent(EventType::MouseMove));
+  return true;
+}
+
+void Seat::Motion(wl_fixed_t x, wl_fixed_t y) {
+  if (Place(x, y)) events_.push_back(PointerEvent(EventType::MouseMove));
 }
 
 void Seat::Button(std::uint32_t button, bool pressed) {

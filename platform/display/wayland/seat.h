@@ -16,6 +16,7 @@ namespace kelvo::display::wayland {
 
 class Seat {
  public:
+  // Takes the seat over.
   Seat(wl_seat* seat, std::deque<Event>& events);
   ~Seat();
   Seat(const Seat&) = delete;
@@ -53,6 +54,8 @@ class Seat {
 
  private:
   void PushKey(EventType type, std::uint32_t code, bool repeat);
+  // The pointer at (x, y) of its pane; false when it is over none of the program's.
+  bool Place(wl_fixed_t x, wl_fixed_t y);
   Event PointerEvent(EventType type) const;
   void ApplyCursor();
 

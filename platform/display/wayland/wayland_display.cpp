@@ -50,7 +50,8 @@ class WaylandDisplay final : public Display {
         refreshMicroseconds_(
             static_cast<int>(kMicrosecondsPerSecond * 1000 / refreshMillihertz)),
         clockStart_(MonotonicMicroseconds()) {
-    if (connection_->seat) seat_ = std::make_unique<wayland::Seat>(connection_->seat, events_);
+    if (wl_seat* seat = connection_->BindSeat())
+      seat_ = std::make_unique<wayland::Seat>(seat, events_);
   }
 
   ~WaylandDisplay() override {

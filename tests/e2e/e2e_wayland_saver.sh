@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The saver natively on a Wayland compositor (headless sway), chosen because only WAYLAND_DISPLAY
+# is set: the output shows the reference frames pixel for pixel and nothing of its own
+# background; a key ends the saver with 0; two outputs are both
+# covered; the compositor's end ends it with its one line; swayidle
+# starts it after its time-out and a key resumes. KELVO_E2E_SHOTS, when set, keeps the pictures.
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
+DRAW_FRAMES="$(dirname "$KELVO")/../tests/differential/draw_frames"
+[[ -x "$DRAW_FRAMES" ]] || fail "no frame drawer at $DRAW_FRAMES"
+command -v swayidle >/dev/null || fail "swayidle is missing: scripts/install-deps.sh --test installs it"
+
+keep() {  # FILE NAME
+  [[ -z "${KELVO_E2E_SHOTS:-}" ]] && return
+  mkdir -p "$KELVO_E2E_SHOTS"
+  cp "$1" "$KELVO_E2E_SHOTS/wayland-$2"
+}
+
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+shows() { grim -t ppm "$WORK/screen.ppm" && [[ "$(differing_pixels "$1" "$WORK/screen.ppm")" == 0 ]]; }
+
+# The frames of the time display at a fixed time, drawn in memory by the headless backend, are
+# what the output shows when the same frames are drawn on Wayland: as the compositor shows the
+# changes, and again when it draws the whole output anew from the last picture committed.
+reference_frames() {
+  start_sway 640x480
+  local reference="$WORK/reference.ppm" case
+  for case in "12 34 56 3 40 5 4" "0 0 0 25 75 1 40"; do
+    KELVO_DISPLAY=headless "$DRAW_FRAMES" "$reference" $case || fail "$case: the headless drawer failed"
+    (($(colour_count "$reference" 640x480+0+0 FFFF64) > 0)) || fail "$case: no disc in the reference"
+    "$DRAW_FRAMES" "$WORK/drawn.ppm" $case show 2>"$WORK/stderr" &
+    local pid=$!
+    HELPER_PIDS+=("$pid")
+    wait_until "$case: the output never showed the reference frame: $(cat "$WORK/stderr")" \
+      shows "$reference"
+    swaymsg output HEADLESS-1 dpms off >/dev/null
+    swaymsg output HEADLESS-1 dpms on >/dev/null
+    wait_until "$case: drawn anew, the output differs from the reference frame" shows "$reference"
+    keep "$WORK/screen.ppm" "reference-${case// /_}.ppm"
+    type_key Escape
+    wait "$pid" || fail "$case: the drawer ended with $?"
+    echo "$case: the output shows the reference frame"
+  done
+  stop_sway
+}
+
+# The real program at 1920 x 1080: the whole output covered, a readout that moves, a key ends it.
+saver_and_key() {
+  start_sway 1920x1080
+  start_kelvo
+  wait_readout
+  keep "$WORK/readout.png" 1920x1080.png
+  covered "$WORK/readout.png" "$SCREEN" || fail "the saver leaves the output's background showing"
+  wait_frames 1
+  type_key Escape
+  wait_exit
+  [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after a key"
+  [[ ! -s "$WORK/stderr" ]] || fail "stderr after a key: $(cat "$WORK/stderr")"
+  echo "1920 x 1080: covered, drawn, ended by a key with 0"
+}
+
+# The compositor gone, the saver ends with its one line and 0.
+compositor_lost() {
+  start_kelvo
+  wait_readout
+  stop_sway
+  wait_exit
+  [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after the compositor ended"
+  [[ "$(cat "$WORK/stderr")" == "kelvo: the connection to the display was lost" ]] ||
+    fail "stderr after the compositor ended: $(cat "$WORK/stderr")"
+  echo "compositor gone: one line, exit code 0"
+}
+
+# Two outputs side by side are one screen: both covered, the readout on the screen they make together.
+two_outputs() {
+  start_sway 1280x720
+  add_output 800x600 1280
+  SCREEN=2080x720+0+0
+  start_kelvo
+  wait_readout
+  keep "$WORK/readout.png" two-outputs.png
+  covered "$WORK/readout.png" 1280x720+0+0 || fail "the first output is not covered"
+  covered "$WORK/readout.png" 800x600+1280+0 || fail "the second output is not covered"
+  type_key Escape
+  wait_exit
+  [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after a key"
+  echo "two outputs: both covered"
+  stop_sway
+}
+
+# swayidle runs the saver after its time-out; a key ends it and swayidle resumes.
+swayidle_starts() {
+  start_sway 640x480
+  swayidle -w timeout 1 "$KELVO 2>$WORK/stderr" resume "touch $WORK/resumed" >"$WORK/swayidle.log" 2>&1 &
+  HELPER_PIDS+=("$!")
+  wait_readout
+  type_key Escape
+  wait_until "swayidle did not resume" test -e "$WORK/resumed"
+  wait_until "the saver still shows" gone_readout
+  echo "swayidle: started after its time-out, ended by a key, resumed"
+  stop_sway
+}
+gone_readout() { ! readout_shown; }
+
+reference_frames
+saver_and_key
+compositor_lost
+two_outputs
+swayidle_starts
+echo "wayland saver: all cases passed"
