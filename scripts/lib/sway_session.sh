@@ -1,7 +1,6 @@
 # Shared by the Wayland end-to-end tests and the scripts that run the real program under a
 # Wayland compositor: headless sway with the pixman renderer, its outputs, the program, waiting,
 # screenshots and input. Sourced after x_session.sh, whose program, waits and pictures it shares.
-set -euo pipefail
 
 for tool in sway swaymsg grim wtype unshare; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
@@ -19,11 +18,7 @@ stop_sway() {
   SWAY_PID=""
   unset WAYLAND_DISPLAY SWAYSOCK
 }
-sway_cleanup() {
-  stop_sway
-  cleanup
-}
-trap sway_cleanup EXIT
+at_exit stop_sway
 
 # start_sway WIDTHxHEIGHT: a headless sway of one output that size, with neither X display nor
 # input devices of its own; WAYLAND_DISPLAY and SWAYSOCK name it and DISPLAY is unset, as on a
@@ -78,15 +73,17 @@ new_output() { [[ "$(output_names)" != "$1" ]]; }
 # covered FILE GEOMETRY: the picture shows nothing of the outputs' own background there.
 covered() { (($(colour_count "$1" "$2" "$SWAY_BACKGROUND") == 0)); }
 
-# What the outputs show, in place of the X screen's pictures of x_session.sh (grim draws no
-# cursor): screenshot FILE as PNG, snapshot and screen_differs as there. Pictures are taken
-# without transparency, which grim gives what no output shows when the outputs differ in size.
-screenshot() { grim -t ppm - | convert ppm:- "$1"; }
-snapshot() { grim -t ppm "$WORK/$1.ppm"; }
+# While sway runs, pictures are of what its outputs show, in place of the X screen's of
+# x_session.sh (grim draws no cursor): screenshot FILE as PNG, snapshot and screen_differs as
+# there. They are taken without transparency, which grim gives what no output shows when the
+# outputs differ in size.
+grab() { if [[ -n "$SWAY_PID" ]]; then grim -t ppm -; else xwd -root -silent; fi; }
+screenshot() { if [[ -n "$SWAY_PID" ]]; then grim -t ppm - | convert ppm:- "$1"; else import -window root "$1"; fi; }
+snapshot() { grab >"$WORK/$1.picture"; }
 screen_differs() {
-  grim -t ppm "$WORK/$1.new.ppm"
-  cmp -s "$WORK/$1.ppm" "$WORK/$1.new.ppm" && return 1
-  mv "$WORK/$1.new.ppm" "$WORK/$1.ppm"
+  grab >"$WORK/$1.new.picture"
+  cmp -s "$WORK/$1.picture" "$WORK/$1.new.picture" && return 1
+  mv "$WORK/$1.new.picture" "$WORK/$1.picture"
 }
 
 # type_key KEY: one key pressed and released through a virtual keyboard, as xdotool does on X.

@@ -72,12 +72,15 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int) {
   TakeMessages();
   const HWND shown = window->HWindow;
   if (!WritePicture(shown, window->ScreenWidth, window->ScreenHeight, output)) return 1;
-  if (std::string_view(then) == "show") {
-    MSG msg;
-    while (IsWindow(shown) && GetMessage(&msg, nullptr, 0, 0) > 0) {
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    }
+  if (std::string_view(then) != "show") {
+    window->ShutDownWindow();
+    return 0;
+  }
+  // The key's close destroys the window and its object.
+  MSG msg;
+  while (IsWindow(shown) && GetMessage(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
   }
   return 0;
 }

@@ -115,16 +115,27 @@ class WaylandDisplay final : public Display {
     return true;
   }
 
+  // The compositor's own traffic (frame callbacks, released buffers) ends no wait: only events
+  // for the program, the wake file or the time do.
   void WaitEvent(int milliseconds) override {
     // Waiting, the program has presented all it had: a pane with nothing to show shows black.
     for (auto& [id, s] : surfaces_)
       for (auto& pane : s.panes) pane->Show();
-    if (!events_.empty()) return;
-    if (seat_) {
-      const int repeat = seat_->MillisecondsToRepeat(NowMicroseconds());
-      if (repeat >= 0 && (milliseconds < 0 || repeat < milliseconds)) milliseconds = repeat;
+    const std::int64_t deadline = NowMicroseconds() + std::int64_t{milliseconds} * 1000;
+    for (;;) {
+      if (!events_.empty()) return;
+      int wait = milliseconds;
+      if (milliseconds >= 0) {
+        const std::int64_t left = deadline - NowMicroseconds();
+        if (left <= 0) return;
+        wait = static_cast<int>((left + 999) / 1000);
+      }
+      if (seat_) {
+        const int repeat = seat_->MillisecondsToRepeat(NowMicroseconds());
+        if (repeat >= 0 && (wait < 0 || repeat < wait)) wait = repeat;
+      }
+      if (Pump(wait) || lost_) return;
     }
-    Pump(milliseconds);
   }
 
   void WakeWhenReadable(int descriptor) override { wakeDescriptor_ = descriptor; }
@@ -233,16 +244,13 @@ class WaylandDisplay final : public Display {
   }
 
   // Reads and handles what the compositor sent, waiting up to `milliseconds` (-1: no limit) for
-  // it or for the wake file.
-  void Pump(int milliseconds) {
+  // it or for the wake file; true when the wake file is readable.
+  bool Pump(int milliseconds) {
     pollfd files[2] = {{-1, POLLIN, 0}, {wakeDescriptor_, POLLIN, 0}};
-    if (lost_) {
-      if (milliseconds != 0 && wakeDescriptor_ >= 0) poll(&files[1], 1, milliseconds);
-      return;
-    }
+    if (lost_) return wakeDescriptor_ >= 0 && poll(&files[1], 1, milliseconds) > 0;
     wl_display* d = connection_->display();
     while (wl_display_prepare_read(d) != 0)
-      if (!Dispatch()) return;
+      if (!Dispatch()) return false;
     AfterDispatch();
     if (lost_ || !events_.empty()) milliseconds = 0;
     files[0].fd = wl_display_get_fd(d);
@@ -250,12 +258,13 @@ class WaylandDisplay final : public Display {
     if (ready > 0 && files[0].revents) {
       if (wl_display_read_events(d) < 0) {
         Lost();
-        return;
+        return false;
       }
     } else {
       wl_display_cancel_read(d);
     }
     if (Dispatch()) AfterDispatch();
+    return ready > 0 && (files[1].revents & POLLIN);
   }
 
   std::unique_ptr<wayland::Connection> connection_;
