@@ -4,12 +4,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <map>
 #include <vector>
 
+#include "platform/display/fonts/system_font.h"
+#include "platform/display/headless/memory_surfaces.h"
 #include "platform/display/wayland/box_math.h"
 #include "platform/display/wayland/connection.h"
 #include "platform/display/wayland/pane.h"
@@ -30,15 +31,10 @@ bool Covers(const Box& frame, const Box& screen) {
          frame.y + frame.height >= screen.y + screen.height;
 }
 
-struct Surface {
-  SurfaceShape shape;
-  std::vector<std::uint32_t> pixels;
+// What shows a surface of the program on the outputs.
+struct Panes {
   std::vector<std::unique_ptr<Pane>> panes;
   bool closeReported = false;
-
-  PixelBuffer Pixels() {
-    return {pixels.data(), shape.frame.width, shape.frame.height, shape.frame.width};
-  }
 };
 
 class WaylandDisplay final : public Display {
@@ -55,7 +51,7 @@ class WaylandDisplay final : public Display {
   }
 
   ~WaylandDisplay() override {
-    surfaces_.clear();
+    shown_.clear();
     seat_.reset();
     if (!lost_) wl_display_flush(connection_->display());
   }
@@ -64,45 +60,39 @@ class WaylandDisplay final : public Display {
   int ScreenHeight() const override { return desktop_.height; }
 
   SurfaceId CreateSurface(const SurfaceShape& shape) override {
-    const SurfaceId id = nextId_++;
-    Surface& s = surfaces_[id];
-    s.shape = shape;
-    MakePanes(id, s);
+    const SurfaceId id = memory_.Create(shape);
+    MakePanes(id, shape);
     return id;
   }
 
   void DestroySurface(SurfaceId id) override {
-    auto it = surfaces_.find(id);
-    if (it == surfaces_.end()) return;
-    DropPanes(it->second);
-    surfaces_.erase(it);
+    DropPanes(id);
+    memory_.Destroy(id);
     Flush();
   }
 
   void MoveSurface(SurfaceId id, const Box& frame) override {
-    Surface* s = Find(id);
-    if (!s) return;
+    const SurfaceShape* shape = memory_.Shape(id);
+    if (!shape) return;
     const bool resized =
-        frame.width != s->shape.frame.width || frame.height != s->shape.frame.height;
-    s->shape.frame = frame;
+        frame.width != shape->frame.width || frame.height != shape->frame.height;
+    memory_.Move(id, frame);
     if (resized) {
-      DropPanes(*s);
-      MakePanes(id, *s);
+      DropPanes(id);
+      MakePanes(id, *memory_.Shape(id));
     }
-    for (auto& pane : s->panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
+    for (auto& pane : shown_[id].panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
   }
 
-  PixelBuffer Pixels(SurfaceId id) override {
-    Surface* s = Find(id);
-    return s ? s->Pixels() : PixelBuffer{};
-  }
+  PixelBuffer Pixels(SurfaceId id) override { return memory_.Pixels(id); }
 
   void Present(SurfaceId id, const Box& area) override {
-    Surface* s = Find(id);
-    if (!s) return;
-    for (auto& pane : s->panes) {
+    auto it = shown_.find(id);
+    if (it == shown_.end()) return;
+    const PixelBuffer pixels = memory_.Pixels(id);
+    for (auto& pane : it->second.panes) {
       pane->Damage(area);
-      pane->Update(s->Pixels());
+      pane->Update(pixels);
     }
     Flush();
   }
@@ -119,7 +109,7 @@ class WaylandDisplay final : public Display {
   // for the program, the wake file or the time do.
   void WaitEvent(int milliseconds) override {
     // Waiting, the program has presented all it had: a pane with nothing to show shows black.
-    for (auto& [id, s] : surfaces_)
+    for (auto& [id, s] : shown_)
       for (auto& pane : s.panes) pane->Show();
     const std::int64_t deadline = NowMicroseconds() + std::int64_t{milliseconds} * 1000;
     for (;;) {
@@ -150,20 +140,7 @@ class WaylandDisplay final : public Display {
     if (seat_) seat_->CursorPosition(x, y);
   }
 
-  BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
-                           BoxButtons buttons) override {
-    std::fprintf(stderr, "kelvo: %.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
-                 static_cast<int>(text.size()), text.data());
-    return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
-  }
-  void Beep() override {}
-  std::string ClipboardText() override { return clipboard_; }
-  void SetClipboardText(std::string_view latin1) override { clipboard_ = latin1; }
-  bool HasSystemFont() override { return false; }
-  FontMetrics SystemFontMetrics() override { return {}; }
-  int TextWidth(std::string_view) override { return 0; }
-  void DrawText(const PixelBuffer&, const Box&, int, int, std::string_view,
-                std::uint32_t) override {}
+  FontRenderer& Font() override { return font_; }
 
  private:
   static std::int64_t MonotonicMicroseconds() {
@@ -172,40 +149,34 @@ class WaylandDisplay final : public Display {
     return t.tv_sec * kMicrosecondsPerSecond + t.tv_nsec / kNanosecondsPerMicrosecond;
   }
 
-  Surface* Find(SurfaceId id) {
-    auto it = surfaces_.find(id);
-    return it == surfaces_.end() ? nullptr : &it->second;
-  }
-
   // A surface that covers the screen gets a pane on every output, each showing its part;
   // anything else is a window.
-  void MakePanes(SurfaceId id, Surface& s) {
-    const Box frame = s.shape.frame;
-    s.pixels.assign(static_cast<std::size_t>(std::max(frame.width, 0)) *
-                        static_cast<std::size_t>(std::max(frame.height, 0)),
-                    0);
-    if (!s.shape.captioned && Covers(frame, {0, 0, desktop_.width, desktop_.height})) {
+  void MakePanes(SurfaceId id, const SurfaceShape& shape) {
+    const Box frame = shape.frame;
+    std::vector<std::unique_ptr<Pane>>& panes = shown_[id].panes;
+    if (!shape.captioned && Covers(frame, {0, 0, desktop_.width, desktop_.height})) {
       const Pane::Role role = connection_->layerShell ? Pane::Role::Overlay : Pane::Role::FullScreen;
       for (const auto& o : connection_->outputs()) {
         if (!wayland::Shows(o)) continue;
         const Box part = wayland::Moved(o->box, -desktop_.x - frame.x, -desktop_.y - frame.y);
-        s.panes.push_back(
-            std::make_unique<Pane>(*connection_, id, role, part, o->output, s.shape.title));
+        panes.push_back(std::make_unique<Pane>(*connection_, id, role, part, o->output, shape.title));
       }
     } else if (connection_->wmBase) {
-      s.panes.push_back(std::make_unique<Pane>(*connection_, id, Pane::Role::Window,
-                                               Box{0, 0, frame.width, frame.height}, nullptr,
-                                               s.shape.title));
+      panes.push_back(std::make_unique<Pane>(*connection_, id, Pane::Role::Window,
+                                             Box{0, 0, frame.width, frame.height}, nullptr,
+                                             shape.title));
     }
-    for (auto& pane : s.panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
+    for (auto& pane : panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
     // The compositor answers a new role with its first configure.
     if (!lost_ && wl_display_roundtrip(connection_->display()) < 0) Lost();
   }
 
-  void DropPanes(Surface& s) {
+  void DropPanes(SurfaceId id) {
+    auto it = shown_.find(id);
+    if (it == shown_.end()) return;
     if (seat_)
-      for (const auto& pane : s.panes) seat_->Forget(pane.get());
-    s.panes.clear();
+      for (const auto& pane : it->second.panes) seat_->Forget(pane.get());
+    shown_.erase(it);
   }
 
   void Lost() {
@@ -224,13 +195,14 @@ class WaylandDisplay final : public Display {
       seat_->Settle();
       seat_->Repeat(NowMicroseconds());
     }
-    for (auto& [id, s] : surfaces_) {
+    for (auto& [id, s] : shown_) {
+      const PixelBuffer pixels = memory_.Pixels(id);
       for (auto& pane : s.panes) {
         if (pane->TakeCloseRequest() && !s.closeReported) {
           s.closeReported = true;
           events_.push_back(Event{EventType::CloseRequest, id});
         }
-        pane->Update(s.Pixels());
+        pane->Update(pixels);
       }
     }
     Flush();
@@ -273,11 +245,11 @@ class WaylandDisplay final : public Display {
   const std::int64_t clockStart_;
   std::deque<Event> events_;
   std::unique_ptr<wayland::Seat> seat_;
-  std::map<SurfaceId, Surface> surfaces_;
-  SurfaceId nextId_ = 1;
+  MemorySurfaces memory_;
+  std::map<SurfaceId, Panes> shown_;
   int wakeDescriptor_ = -1;
   bool lost_ = false;
-  std::string clipboard_;
+  fonts::SystemFont font_;
 };
 
 }  // namespace

@@ -3,6 +3,14 @@
 // surface that covers it (the saver's) is shown on each output by a pane of its own: an overlay
 // of the layer shell with the keyboard to itself where the compositor offers one, else a window
 // set full screen on that output. Any other surface is a window of its own.
+//
+// Implemented: surfaces in memory, shown through shared-memory buffers paced by frame callbacks
+// with only the changed box damaged; keys through the compositor's keymap (xkbcommon) in the one
+// key vocabulary, with the compositor's repeat; the pointer, its buttons and wheel; keyboard focus
+// by surface; the refresh of the fastest output; the monotonic clock; the wake descriptor; the
+// cursor hidden over the program's surfaces; the system font of fonts/.
+// Missing: message boxes (a line on stderr), the bell, the clipboard. The compositor's loss is a
+// DisplayLost event, and the compositor closing a pane (its output gone) a CloseRequest.
 #pragma once
 
 #include <memory>
