@@ -1,4 +1,7 @@
-// A backend that writes only what every backend must do gets the optional services' defaults.
+// A backend that writes only what every backend must do gets the optional services' defaults;
+// the backend chosen by name, or by the displays the environment names.
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -70,14 +73,50 @@ TEST(DisplayChoice, NamesABackendWithOrWithoutOptions) {
   const Case cases[] = {
       {"headless", ""},
       {"headless:800x600", "the display backend \"headless\" takes no options (\"800x600\")"},
-      {"files", "there is no display backend \"files\" (there are sdl, headless)"},
-      {"files:/tmp", "there is no display backend \"files\" (there are sdl, headless)"},
+      {"files", "there is no display backend \"files\" (there are sdl, wayland, headless)"},
+      {"files:/tmp", "there is no display backend \"files\" (there are sdl, wayland, headless)"},
   };
   for (const Case& c : cases) {
     std::string error;
     const std::unique_ptr<Display> screen = OpenDisplay(c.choice, {}, error);
     EXPECT_EQ(screen != nullptr, c.error.empty()) << c.choice;
     EXPECT_EQ(error, c.error) << c.choice;
+  }
+}
+
+// An environment variable set, or unset, for the life of the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DisplayChoice, AnEmptyChoiceIsWaylandWhereOnlyWaylandDisplayIsSet) {
+  struct Case {
+    const char* waylandDisplay;
+    const char* xDisplay;
+    std::string errorStart;  // of the backend that was chosen and could not open
+  };
+  const Case cases[] = {
+      {"kelvo-test-none", nullptr, "cannot connect to the Wayland display \"kelvo-test-none\""},
+      {"", nullptr, "DISPLAY is not set"},
+      {"kelvo-test-none", ":kelvo-test-none", "cannot connect to the X display \":kelvo-test-none\""},
+      {nullptr, ":kelvo-test-none", "cannot connect to the X display \":kelvo-test-none\""},
+  };
+  for (const Case& c : cases) {
+    ScopedVariable wayland("WAYLAND_DISPLAY", c.waylandDisplay);
+    ScopedVariable x("DISPLAY", c.xDisplay);
+    std::string error;
+    EXPECT_EQ(OpenDisplay("", {}, error), nullptr);
+    EXPECT_EQ(error.substr(0, c.errorStart.size()), c.errorStart)
+        << (c.waylandDisplay ? c.waylandDisplay : "-") << " " << (c.xDisplay ? c.xDisplay : "-");
   }
 }
 
