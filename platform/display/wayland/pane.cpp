@@ -113,7 +113,6 @@ void Pane::Configure(void* self, std::uint32_t, int width, int height) {
     const PixelBuffer b = pane->buffers_.front()->Pixels();
     if (b.width != pane->part_.width || b.height != pane->part_.height) {
       pane->buffers_.clear();
-      pane->last_ = nullptr;
       pane->shown_ = false;
     }
   }
@@ -158,20 +157,22 @@ ShmBuffer* Pane::FreeBuffer() {
   std::unique_ptr<ShmBuffer> b = ShmBuffer::Create(connection_.shm, part_.width, part_.height);
   if (!b) return nullptr;
   // Black, where the picture shown may not be.
-  if (last_) b->stale = {0, 0, part_.width, part_.height};
+  if (shown_) b->stale = {0, 0, part_.width, part_.height};
   buffers_.push_back(std::move(b));
   return buffers_.back().get();
 }
 
-// Brings a free buffer up to date (from the picture last committed where it lags, from the owner's
-// pixels where they changed) and commits it with only the change damaged.
+// Brings a free buffer up to date where it lags and where the owner's pixels changed, and commits
+// it with only the change damaged.
 void Pane::Commit(const PixelBuffer& source) {
   ShmBuffer* b = FreeBuffer();
   if (!b) return;  // all in the compositor's hands: the next release or frame tries again
-  const PixelBuffer to = b->Pixels();
-  if (last_ && last_ != b) Copy(to, b->stale, last_->Pixels(), 0, 0);
-  b->stale = {};
-  if (source.pixels) Copy(to, pending_, source, -part_.x, -part_.y);
+  // The owner's pixels are the picture, as an X shared image is: where the buffer lags and what
+  // changed both come from them, in one copy.
+  if (source.pixels) {
+    Copy(b->Pixels(), Joined(b->stale, pending_), source, -part_.x, -part_.y);
+    b->stale = {};
+  }
   const Box damage = shown_ ? pending_ : Box{0, 0, part_.width, part_.height};
   for (auto& other : buffers_)
     if (other.get() != b) other->stale = Joined(other->stale, damage);
@@ -184,7 +185,6 @@ void Pane::Commit(const PixelBuffer& source) {
   wl_callback_add_listener(frame_, &kFrameListener, this);
   wl_surface_commit(surface_);
   b->busy = true;
-  last_ = b;
   shown_ = true;
   if (source.pixels) pending_ = {};
 }

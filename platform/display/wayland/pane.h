@@ -71,7 +71,6 @@ class Pane {
   wl_callback* frame_ = nullptr;  // the frame in flight
   Box pending_;                   // changed since the last commit, in the pane's pixels
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;
-  ShmBuffer* last_ = nullptr;  // the one committed last
 };
 
 }  // namespace kelvo::display::wayland
