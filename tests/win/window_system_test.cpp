@@ -71,6 +71,29 @@ TEST_F(WindowSystem, PostedMessagesComeInOrderAndQuitComesBeforeEmpty) {
   EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 
+// As on Windows, the queue holds 10,000 posted messages: a post beyond fails until one is taken.
+// A flood of input is bounded apart, so that it neither grows the queue without end nor keeps the
+// program's own posts out.
+TEST_F(WindowSystem, TheQueueHoldsTenThousandPostsAndBoundedInput) {
+  HWND w = Popup();
+  int posted = 0;
+  while (posted < 20000 && PostMessage(w, WM_USER, 0, 0)) ++posted;
+  EXPECT_EQ(posted, 10000);
+  for (int i = 0; i < 20000; ++i) Key('A');
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, WM_USER);
+  EXPECT_TRUE(PostMessage(w, WM_USER + 1, 0, 0));
+  EXPECT_FALSE(PostMessage(w, WM_USER + 1, 0, 0));
+  int user = 0, keys = 0;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+    user += msg.message == WM_USER || msg.message == WM_USER + 1;
+    keys += msg.message == WM_KEYDOWN;
+  }
+  EXPECT_EQ(user, 10000);
+  EXPECT_EQ(keys, 10000);
+}
+
 TEST_F(WindowSystem, AnEmptyQueueWaitsForTheNextRefresh) {
   Popup();
   MSG msg;

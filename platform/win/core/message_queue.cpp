@@ -18,7 +18,13 @@ using namespace kelvo::win;
 
 namespace {
 
+// As many posted messages as Windows keeps for a thread; a post beyond fails, as there. Input
+// has a bound of its own: a flood of it may not crowd out the program's own posts.
+constexpr std::size_t kMostPosted = 10000;
+constexpr std::size_t kMostInput = 10000;
+
 std::deque<QueuedMessage> queue;
+std::size_t postedCount = 0;  // the entries of the queue that were posted, not input
 bool quitPending = false;
 int quitCode = 0;
 
@@ -30,11 +36,21 @@ bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
 
 DWORD MessageTime() { return static_cast<DWORD>(Screen()->NowMicroseconds() / 1000); }
 
+std::deque<QueuedMessage>::iterator Erase(std::deque<QueuedMessage>::iterator it) {
+  if (it->route == InputRoute::None) --postedCount;
+  return queue.erase(it);
+}
+
+// Input beyond its bound is dropped.
+void QueueInput(const QueuedMessage& input) {
+  if (queue.size() - postedCount < kMostInput) queue.push_back(input);
+}
+
 bool TakeQueued(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, bool remove) {
   for (auto it = queue.begin(); it != queue.end();) {
     MSG m = it->msg;
     if (it->route != InputRoute::None && !RouteInput(*it, m)) {
-      it = queue.erase(it);
+      it = Erase(it);
       continue;
     }
     if (!Matches(m, window, filterMin, filterMax)) {
@@ -44,7 +60,7 @@ bool TakeQueued(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, bool rem
     *msg = m;
     if (remove) {
       if (it->route != InputRoute::None) SetHeldKeys(it->held);
-      queue.erase(it);
+      Erase(it);
     }
     return true;
   }
@@ -81,13 +97,11 @@ bool TakeGeneratedMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax
 namespace kelvo::win {
 
 void PostKeyboardInput(UINT message, WPARAM wParam, LPARAM lParam, unsigned held) {
-  queue.push_back(
-      {MSG{nullptr, message, wParam, lParam, MessageTime(), {}}, InputRoute::Keyboard, held});
+  QueueInput({MSG{nullptr, message, wParam, lParam, MessageTime(), {}}, InputRoute::Keyboard, held});
 }
 
 void PostMouseInput(HWND top, POINT at, UINT message, WPARAM wParam, unsigned held) {
-  queue.push_back(
-      {MSG{nullptr, message, wParam, 0, MessageTime(), {}}, InputRoute::Mouse, held, top, at});
+  QueueInput({MSG{nullptr, message, wParam, 0, MessageTime(), {}}, InputRoute::Mouse, held, top, at});
 }
 
 bool QueueEmpty() { return queue.empty(); }
@@ -96,6 +110,7 @@ int QuitCode() { return quitCode; }
 
 void ForgetQueue() {
   queue.clear();
+  postedCount = 0;
   quitPending = false;
   quitCode = 0;
 }
@@ -103,8 +118,9 @@ void ForgetQueue() {
 }  // namespace kelvo::win
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!Screen() || (window && !FindWindow(window))) return FALSE;
+  if (!Screen() || (window && !FindWindow(window)) || postedCount >= kMostPosted) return FALSE;
   queue.push_back({MSG{window, message, wParam, lParam, MessageTime(), {}}});
+  ++postedCount;
   return TRUE;
 }
 
@@ -159,6 +175,7 @@ BOOL TranslateMessage(const MSG* msg) {
   const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
   queue.push_front(
       {MSG{msg->hwnd, charMessage, msg->wParam, msg->lParam, msg->time, msg->pt}});
+  ++postedCount;
   return TRUE;
 }
 
