@@ -196,6 +196,8 @@ class HeldLock : public ::testing::Test {
   std::unique_ptr<LockHolder> holder;
 };
 
+// The save waits 2 s for the lock, once: not less, and not again for the run's later keys (which
+// would take 6 s for three). The bound above is wide, for a busy machine.
 TEST_F(HeldLock, ASaveGivesUpOnceAndSaysSoOnce) {
   const kelvo::profile::WriteRun save;
   ::testing::internal::CaptureStderr();
@@ -208,6 +210,8 @@ TEST_F(HeldLock, ASaveGivesUpOnceAndSaysSoOnce) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->file + ": " + failure->reason, expected.substr(std::string("kelvo: cannot write ").size()));
   EXPECT_EQ(sandbox.Get(kFile), before);
+  EXPECT_GE(took.count(), 2000);
+  EXPECT_LT(took.count(), 5000);
   RecordProperty("save_gave_up_after_ms", std::to_string(took.count()));
 }
 
