@@ -47,10 +47,23 @@ void InkMap::Mark(const Area& area) {
     }
   }
   boxes_.push_back(area);
-  if (boxes_.size() > kMaxBoxes) {
-    const Area all = MarkedBox();
-    boxes_.assign(1, all);
-  }
+  if (boxes_.size() > kMaxBoxes) Coarsen();
+}
+
+// One box per band of rows, around what the boxes hold in it: a black fill over one end of a
+// band still shrinks it, as it would not one box around everything.
+void InkMap::Coarsen() {
+  const std::int64_t band = std::max<std::int64_t>(8, 2 * (height_ / std::int64_t{kMaxBoxes}) + 1);
+  std::vector<Area> bands(static_cast<std::size_t>((height_ + band - 1) / band));
+  for (const Area& box : boxes_)
+    for (std::int64_t top = box.top - box.top % band; top < box.bottom; top += band) {
+      Area& b = bands[static_cast<std::size_t>(top / band)];
+      b = detail::Bounding(
+          b, {box.left, std::max(box.top, top), box.right, std::min(box.bottom, top + band)});
+    }
+  boxes_.clear();
+  for (const Area& b : bands)
+    if (!b.Empty()) boxes_.push_back(b);
 }
 
 void InkMap::Unmark(const Area& area) {

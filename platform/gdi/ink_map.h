@@ -5,7 +5,7 @@
 // boxes in it, going down both buffers in order. Every write
 // adds its area, merged into the last box where that adds few pixels; a black fill drops the
 // boxes it covers and shrinks those it covers across. Beyond kMaxBoxes the list becomes one box
-// around them all.
+// per band of rows.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +37,8 @@ class InkMap {
   RECT MarkedRect() const { return detail::RectOf(MarkedBox()); }
 
  private:
+  void Coarsen();
+
   int width_ = 0;
   int height_ = 0;
   std::vector<detail::Area> boxes_;
