@@ -187,13 +187,14 @@ struct ClipboardCase {
   const char* expected;
   const char* clipboardAfter;
   std::vector<WORD> codes;
+  int widthDu = 34;  // the box's width in dialog units: the dialog's boxes hold 8 digits
 };
 
 class Clipboard : public EditControl, public ::testing::WithParamInterface<ClipboardCase> {};
 
 TEST_P(Clipboard, KeysCopyCutAndPasteAsTypingWould) {
   const ClipboardCase& c = GetParam();
-  Edit(c.text);
+  Edit(c.text, WS_BORDER | WS_TABSTOP, c.widthDu);
   if (c.limit) SendMessage(edit, EM_LIMITTEXT, static_cast<WPARAM>(c.limit), 0);
   SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(c.selection.first, c.selection.second));
   screen.SetClipboardText(c.clipboardBefore);
@@ -226,6 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xE9", kChanged},
         ClipboardCase{"APasteStopsAtTheLimit", "123456", {6, 6}, 8, "7890", 'V', kCtrl, "12345678",
                       "7890", {EN_MAXTEXT, EN_UPDATE, EN_CHANGE}},
+        // In a box with room for many more, the limit alone stops the paste.
+        ClipboardCase{"APasteStopsAtTheLimitInAWideBox", "", {0, 0}, 8, "1234567890", 'V', kCtrl,
+                      "12345678", "1234567890", {EN_MAXTEXT, EN_UPDATE, EN_CHANGE}, 200},
+        ClipboardCase{"APasteStopsAtANineLimitInAWideBox", "", {0, 0}, 9, "1234567890", 'V', kCtrl,
+                      "123456789", "1234567890", {EN_MAXTEXT, EN_UPDATE, EN_CHANGE}, 200},
         ClipboardCase{"APasteStopsAtTheBoxWidth", "", {0, 0}, 0, "1234567890", 'V', kCtrl,
                       "12345678", "1234567890", {EN_MAXTEXT, EN_UPDATE, EN_CHANGE}},
         ClipboardCase{"AFullBoxTakesNothing", "12345678", {8, 8}, 8, "9", 'V', kCtrl, "12345678",
