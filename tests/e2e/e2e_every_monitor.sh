@@ -25,7 +25,7 @@ wait_for "$PATIENCE" covered 1280x720+0+0 1280x720+1280+0 ||
   fail "desktop showing: $(desktop_pixels 1280x720+0+0) pixels on the first monitor, $(desktop_pixels 1280x720+1280+0) on the second"
 [[ "$(xprop -id "$window" WM_CLASS)" == 'WM_CLASS(STRING) = "kelvo", "Kelvo"' ]] ||
   fail "the saver's X class: $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_FULLSCREEN, _NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER' ||
+[[ "$(xprop -id "$window" _NET_WM_STATE)" == *'_NET_WM_STATE_FULLSCREEN, _NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER'* ]] ||
   fail "the saver's state: $(xprop -id "$window" _NET_WM_STATE)"
 xdotool key a
 wait_exit
