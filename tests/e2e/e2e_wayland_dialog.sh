@@ -7,7 +7,7 @@ source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
 INI="$XDG_CONFIG_HOME/kelvo/CONTROL.INI"
 start_sway 1024x768
 
-dialog_shown() { swaymsg -t get_tree -r | grep -q '"name": "Kelvo Setting"'; }
+dialog_shown() { [[ "$(swaymsg -t get_tree -r)" == *'"name": "Kelvo Setting"'* ]]; }
 # The dialog's face and some dark text on it.
 dialog_drawn() {
   screenshot "$WORK/dialog.png"
