@@ -27,6 +27,8 @@ elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   packages+=(xclip openbox xfwm4 tint2 dbus-daemon)
   # A headless Wayland compositor, its background, screenshots, typing and the idle daemon.
   packages+=(sway swaybg grim wtype swayidle)
+  # MATE's screen-saver daemon, whose settings go through gsettings to dconf on the session bus.
+  packages+=(mate-screensaver libglib2.0-bin dconf-service dconf-gsettings-backend)
 fi
 if [[ "${1:-}" == "--measure" ]]; then
   packages+=(libxtst-dev libxext-dev linux-perf xscreensaver-data)

@@ -93,7 +93,7 @@ enum class BoxButtons { Ok, YesNo };
 // What the program asks of a backend as it opens it.
 struct OpenRequest {
   // The exit code of a process that a backend ends itself when the screen goes away, after
-  // kDisplayLostLine: the code the program gives when it is asked to stop.
+  // kDisplayLostLine: the code the program gives when it is closed.
   int lostExitCode = 0;
   // Whether the program covers the screen (the saver): its surface may then be a window handed
   // over by a screen-saver daemon, and a screen larger than any window can show nothing.

@@ -1,6 +1,7 @@
 // The program's start: answer --help and --version, fix the time zone's file, listen for
 // termination signals, open the display backend that KELVO_DISPLAY names (sdl when it names
-// none), start the window system on it, load the module and hand the command line to WinMain.
+// none), start the window system on it, load the module and hand the command line to WinMain;
+// after its clean-up a program that a signal asked to end dies of that signal.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,10 @@
 #include "platform/startup/mode_needs.h"
 #include "platform/win/system.h"
 #include "platform/win/windows.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -34,7 +39,7 @@ int main(int argc, char** argv) {
   ReadTimeZoneOnce();
 
   // First made and last gone: a signal during start or end is still a request.
-  kelvo::win::TerminationSignals signals(needs.stopExitCode);
+  kelvo::win::TerminationSignals signals;
   std::string error;
   const char* backend = std::getenv("KELVO_DISPLAY");
   std::unique_ptr<kelvo::display::Display> screen =
@@ -47,5 +52,11 @@ int main(int argc, char** argv) {
   const HINSTANCE instance = LoadModule(&ProgramModule);
   const int exitCode = WinMain(instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
   kelvo::win::StopSystem();
+  if (const int signal = signals.Received()) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();  // a death by a signal skips the check at exit
+#endif
+    kelvo::win::DieOf(signal);
+  }
   return exitCode;
 }

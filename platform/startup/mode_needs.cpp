@@ -5,8 +5,7 @@ namespace kelvo::startup {
 ModeNeeds NeedsOf(std::string_view commandLine) {
   const bool settings = commandLine.size() >= 2 && (commandLine[0] == '/' || commandLine[0] == '-') &&
                         commandLine[1] == 'c';
-  const int stopExitCode = settings ? 1 : 0;
-  return {stopExitCode, {stopExitCode, !settings, settings, {}}};
+  return {{settings ? 1 : 0, !settings, settings, {}}};
 }
 
 }  // namespace kelvo::startup

@@ -1,5 +1,5 @@
 // What the platform must know of the program's mode before the program has read its command
-// line: a signal or the display's loss may end the process at any moment, even before WinMain.
+// line: the display's loss may end the process at any moment, even before WinMain.
 #pragma once
 
 #include <string_view>
@@ -9,9 +9,7 @@
 namespace kelvo::startup {
 
 struct ModeNeeds {
-  // The code the program ends with when it is asked to stop: the settings dialog ("/c", "-c")
-  // ends with 1 however it ends, the saver with 0.
-  int stopExitCode = 0;
+  // The settings dialog ("/c", "-c") ends with 1 however it ends, the saver with 0.
   display::OpenRequest display;
 };
 

@@ -40,5 +40,17 @@ for entry in "$apps"/*.desktop; do
   grep -qx "StartupWMClass=kelvo" "$entry" || fail "$entry does not name the windows' X class"
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
   [[ -z "$said" ]] || fail "desktop-file-validate on $entry: $said"
+  grep -q "^Keywords=.*clock;" "$entry" || fail "$entry has no Keywords that menus search"
 done
+
+# MATE's and Xfce's daemons: the entry in applications/screensavers (a saver's category is no main
+# category, which desktop-file-validate hints at), the program reached from libexec/xscreensaver.
+saver="$apps/screensavers/kelvo.desktop"
+for line in "Exec=kelvo -root" "TryExec=kelvo" "Categories=Screensaver;" "OnlyShowIn=MATE;XFCE;"; do
+  grep -qx "$line" "$saver" || fail "$saver lacks $line"
+done
+said=$(desktop-file-validate --no-hints "$saver" 2>&1) || fail "$saver does not validate: $said"
+[[ -z "$said" ]] || fail "desktop-file-validate on $saver: $said"
+[[ "$(readlink "$prefix/libexec/xscreensaver/kelvo")" == ../../bin/kelvo ]] ||
+  fail "libexec/xscreensaver/kelvo is not a link to bin/kelvo"
 echo "install: all checks passed"

@@ -27,6 +27,7 @@ done
 
 expected=(usr/bin/kelvo usr/share/man/man6/kelvo.6.gz
   usr/share/applications/kelvo.desktop usr/share/applications/kelvo-settings.desktop
+  usr/share/applications/screensavers/kelvo.desktop usr/libexec/xscreensaver/kelvo
   usr/share/metainfo/org.kelvo.Kelvo.metainfo.xml usr/share/xscreensaver/config/kelvo.xml
   usr/share/doc/kelvo/copyright usr/share/doc/kelvo/changelog.gz
   usr/share/icons/hicolor/scalable/apps/kelvo.svg)
@@ -42,10 +43,13 @@ touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 dpkg --root="$root" --log=/dev/null --force-depends -i "$deb" >/dev/null 2>"$scratch/dpkg.log" ||
   fail "dpkg -i: $(cat "$scratch/dpkg.log")"
 for file in "${expected[@]}"; do [[ -f "$root/$file" ]] || fail "$file not installed"; done
+[[ "$(readlink -f "$root/usr/libexec/xscreensaver/kelvo")" == "$root/usr/bin/kelvo" ]] ||
+  fail "usr/libexec/xscreensaver/kelvo does not lead to usr/bin/kelvo"
 [[ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Version}' kelvo)" == "$version" ]] ||
   fail "dpkg does not know kelvo $version"
 
-desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
+desktop-file-validate --no-hints "$root"/usr/share/applications/*.desktop "$root"/usr/share/applications/screensavers/*.desktop ||
+  fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" >"$scratch/as.log" 2>&1 ||
   fail "appstreamcli: $(cat "$scratch/as.log")"
 xmllint --noout "$root/usr/share/xscreensaver/config/kelvo.xml" || fail "kelvo.xml is not well-formed"

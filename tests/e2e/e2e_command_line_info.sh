@@ -41,7 +41,7 @@ for line in -root --root "--help x" --HELP -help --versions; do
   wait_window ScreenSaver.OWLSample >/dev/null || fail "'$line' showed no saver window"
   kill -TERM "$KELVO_PID"
   wait_exit
-  [[ "$EXIT_CODE" == 0 ]] || fail "the saver of '$line' ended with $EXIT_CODE"
+  [[ "$EXIT_CODE" == 143 ]] || fail "the saver of '$line' ended with $EXIT_CODE, not killed by SIGTERM"
 done
 
 echo "command line info: all cases passed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Under a screen-saver daemon: with XSCREENSAVER_WINDOW naming the root window and the command
-# line "-root", the readout appears on that window, and SIGTERM ends the saver with exit code 0.
+# line "-root", the readout appears on that window, and SIGTERM ends the saver, which dies of it.
 # In a daemon's small preview window, drawing reaches all of the window after it grows, and the
 # window's end ends the saver with 0, printing nothing, whatever the window's size: from 1 x 1 up,
 # from the start or after a resize.
@@ -21,7 +21,7 @@ xdotool search --name "^$SAVER_WINDOW\$" >/dev/null 2>&1 && fail "the saver open
 
 kill -TERM "$KELVO_PID"
 wait_exit
-[[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM: exit code $EXIT_CODE"
+[[ "$EXIT_CODE" == 143 ]] || fail "SIGTERM: exit code $EXIT_CODE, not killed by it"
 
 coproc PREVIEW { "$PREVIEW_TOOL" 565 317; }
 HELPER_PIDS+=("$PREVIEW_PID")
@@ -78,6 +78,6 @@ for case in "1 1" "2 1" "40 40" "100 100" "565 317" "565 317 1 1" "565 317 2 1" 
   ended_after+=" ${case// /x}:$(($(now_ms) - gone_at))ms"
 done
 
-echo "daemon window: the readout showed on the root window ($yellow yellow, $grey grey pixels); SIGTERM ended it with 0;" \
+echo "daemon window: the readout showed on the root window ($yellow yellow, $grey grey pixels); SIGTERM killed it after its clean-up;" \
   "the grown preview was drawn all over; its end ended the saver with 0 after $grown_gone_ms ms;" \
   "the end of each preview (width x height [x resized to]) ended it with 0 after:$ended_after"

@@ -34,7 +34,7 @@ dialog_shot() {
   wait_until "the dialog was not drawn" dialog_drawn "$dialog" "$1"
   kill -TERM "$KELVO_PID"
   wait_exit
-  [[ "$EXIT_CODE" == 1 ]] || fail "dialog ended with $EXIT_CODE"
+  [[ "$EXIT_CODE" == 143 ]] || fail "dialog ended with $EXIT_CODE, not killed by SIGTERM"
 }
 
 start_xvfb 640x480 24
@@ -71,7 +71,7 @@ opens() {
   start_dialog
   kill -TERM "$KELVO_PID"
   wait_exit
-  [[ "$EXIT_CODE" == 1 ]] || fail "$1: the dialog ended with $EXIT_CODE"
+  [[ "$EXIT_CODE" == 143 ]] || fail "$1: the dialog ended with $EXIT_CODE, not killed by SIGTERM"
   echo "$1: the dialog opens"
 }
 

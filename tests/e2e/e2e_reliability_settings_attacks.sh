@@ -171,7 +171,7 @@ failed_save "$CONFIG" "$INI_V" "File too large"
 echo "file-size limit: the save failed, no temporary file left"
 
 # 6. A lock held by another program: the save gives up after 2 s; a SIGTERM during the wait ends
-# the dialog at once with 1 and stores nothing.
+# the dialog at once, which dies of it (143 to the shell) and stores nothing.
 # This script holds it, on a descriptor of its own, until the end.
 LOCK="$CONFIG/kelvo/.CONTROL.INI.lock"
 run_as "$VICTIM" touch "$LOCK"
@@ -191,11 +191,11 @@ waits_for_a_signal() { [[ "$(cat "/proc/$1/wchan" 2>/dev/null)" == do_sigtimedwa
 victim_presses_ok "$CONFIG"
 wait_until "held lock, SIGTERM: the dialog never waited for the lock" waits_for_a_signal "$KELVO_PID"
 kill -TERM "$KELVO_PID"
-ends_with "$(now_ms)" 1 "held lock, SIGTERM"
+ends_with "$(now_ms)" 143 "held lock, SIGTERM"
 said "" "held lock, SIGTERM"
 [[ "$(files_of "$CONFIG")" == "$before" ]] || fail "held lock, SIGTERM: something was stored"
 exec {held}>&-
-echo "held lock, SIGTERM: ended with 1 after ${ENDED_AFTER_MS} ms, nothing stored"
+echo "held lock, SIGTERM: killed by it after ${ENDED_AFTER_MS} ms, nothing stored"
 
 # 7. SIGTERM while the box says why the save failed: the program ends with 1, and so does the
 # box's own process.

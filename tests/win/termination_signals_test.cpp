@@ -10,7 +10,6 @@
 namespace kelvo::win {
 namespace {
 
-constexpr int kExitCode = 7;
 // Long enough that the timer never ends a case that does not wait for it.
 constexpr int kNeverMilliseconds = 3'600'000;
 
@@ -43,10 +42,11 @@ void (*HandlerOf(int signal))(int) {
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminationSignalsTest, ASignalIsOneRequestThatWakesTheWait) {
-  TerminationSignals signals(kExitCode, kNeverMilliseconds);
+  TerminationSignals signals(kNeverMilliseconds);
   ASSERT_GE(signals.WakeDescriptor(), 0);
   EXPECT_FALSE(signals.Pending());
   EXPECT_FALSE(Readable(signals.WakeDescriptor()));
+  EXPECT_EQ(signals.Received(), 0);
 
   std::raise(GetParam());
   EXPECT_TRUE(signals.Pending());
@@ -54,12 +54,13 @@ TEST_P(TerminationSignalsTest, ASignalIsOneRequestThatWakesTheWait) {
   EXPECT_TRUE(signals.Take());
   EXPECT_FALSE(signals.Take());
   EXPECT_FALSE(Readable(signals.WakeDescriptor()));
+  EXPECT_EQ(signals.Received(), GetParam());
 }
 
 TEST_P(TerminationSignalsTest, ASecondSignalHasItsUsualEffect) {
   EXPECT_EXIT(
       {
-        TerminationSignals signals(kExitCode, kNeverMilliseconds);
+        TerminationSignals signals(kNeverMilliseconds);
         std::raise(GetParam());
         std::raise(GetParam());
       },
@@ -67,19 +68,19 @@ TEST_P(TerminationSignalsTest, ASecondSignalHasItsUsualEffect) {
 }
 
 // As when the program waits on an X server that has stopped answering.
-TEST_P(TerminationSignalsTest, AProgramThatDoesNotEndIsEndedWithTheCodeGiven) {
+TEST_P(TerminationSignalsTest, AProgramThatDoesNotEndDiesOfTheSignal) {
   EXPECT_EXIT(
       {
-        TerminationSignals signals(kExitCode, 1);
+        TerminationSignals signals(1);
         std::raise(GetParam());
         for (;;) pause();
       },
-      ::testing::ExitedWithCode(kExitCode), "");
+      ::testing::KilledBySignal(GetParam()), "");
 }
 
 TEST_P(TerminationSignalsTest, AnIgnoredSignalStaysIgnored) {
   SignalDisposition ignored(GetParam(), SIG_IGN);
-  TerminationSignals signals(kExitCode, kNeverMilliseconds);
+  TerminationSignals signals(kNeverMilliseconds);
   EXPECT_EQ(HandlerOf(GetParam()), SIG_IGN);
   std::raise(GetParam());
   EXPECT_FALSE(signals.Pending());
@@ -87,9 +88,23 @@ TEST_P(TerminationSignalsTest, AnIgnoredSignalStaysIgnored) {
 
 void Noticed(int) {}
 
+// As after the clean-up, where a handler or a mask may still be in place.
+TEST_P(TerminationSignalsTest, DieOfEndsByTheSignalWhateverHandlesOrHoldsIt) {
+  EXPECT_EXIT(
+      {
+        SignalDisposition handled(GetParam(), Noticed);
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, GetParam());
+        pthread_sigmask(SIG_BLOCK, &held, nullptr);
+        DieOf(GetParam());
+      },
+      ::testing::KilledBySignal(GetParam()), "");
+}
+
 TEST_P(TerminationSignalsTest, TheFormerHandlerComesBackAtTheEnd) {
   SignalDisposition former(GetParam(), Noticed);
-  { TerminationSignals signals(kExitCode, kNeverMilliseconds); }
+  { TerminationSignals signals(kNeverMilliseconds); }
   EXPECT_EQ(HandlerOf(GetParam()), &Noticed);
 }
 

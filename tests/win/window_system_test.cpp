@@ -326,7 +326,7 @@ TEST_F(WindowSystem, LosingTheDisplayOrItsEndAsksEveryWindowToClose) {
 TEST_F(WindowSystem, ATerminationSignalQuietlyAsksEveryWindowToClose) {
   // The timer that would end a stuck program never comes within the case.
   constexpr int kNeverMilliseconds = 3'600'000;
-  kelvo::win::TerminationSignals signals(0, kNeverMilliseconds);
+  kelvo::win::TerminationSignals signals(kNeverMilliseconds);
   kelvo::win::StartSystem(screen, &signals);
   RegisterClass(&recorder);
   HWND first = Popup();

@@ -11,7 +11,7 @@ namespace kelvo::win {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
-volatile std::sig_atomic_t timedExitCode = 0;
+volatile std::sig_atomic_t received = 0;
 timer_t graceTimer{};
 itimerspec grace{};
 volatile std::sig_atomic_t graceTimed = 0;
@@ -19,9 +19,10 @@ volatile std::sig_atomic_t graceTimed = 0;
 int wakeRead = -1;
 volatile std::sig_atomic_t wakeWrite = -1;
 
-extern "C" void OnTerminationSignal(int) {
+extern "C" void OnTerminationSignal(int signal) {
   const int saved = errno;
   requested = 1;
+  if (!received) received = signal;
   const char byte = 0;
   if (wakeWrite >= 0 && write(wakeWrite, &byte, 1) < 0) {
     // A full pipe already wakes the wait.
@@ -32,7 +33,7 @@ extern "C" void OnTerminationSignal(int) {
   errno = saved;
 }
 
-extern "C" void OnGraceOver(int) { _exit(timedExitCode); }
+extern "C" void OnGraceOver(int) { DieOf(received); }
 
 void Drain() {
   char bytes[64];
@@ -42,8 +43,7 @@ void Drain() {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(int exitCode, int graceMilliseconds) {
-  timedExitCode = exitCode;
+TerminationSignals::TerminationSignals(int graceMilliseconds) {
   grace.it_value = {graceMilliseconds / 1000, graceMilliseconds % 1000 * 1'000'000L};
   struct sigaction alarm {};
   alarm.sa_handler = OnGraceOver;
@@ -60,6 +60,7 @@ TerminationSignals::TerminationSignals(int exitCode, int graceMilliseconds) {
     wakeWrite = ends[1];
   }
   requested = 0;
+  received = 0;
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
@@ -89,11 +90,26 @@ int TerminationSignals::WakeDescriptor() const { return wakeRead; }
 
 bool TerminationSignals::Pending() const { return requested != 0; }
 
+int TerminationSignals::Received() const { return received; }
+
 bool TerminationSignals::Take() {
   if (!requested) return false;
   requested = 0;
   Drain();
   return true;
+}
+
+void DieOf(int signal) {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(signal, &standard, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  _exit(128 + signal);  // as a shell reports a death by the signal, should the signal not end it
 }
 
 }  // namespace kelvo::win

@@ -1,10 +1,11 @@
 // SIGTERM, SIGINT and SIGHUP as a request to end, which the window system turns into close
-// requests. The handler only notes the signal and writes a byte to a pipe that the display's
-// wait watches, so that a blocking wait wakes at once. A signal that the program was started with ignored stays
-// ignored (nohup), and each signal has its usual effect again once it has been asked for, so a
-// second one still ends a program that is stuck. A program that has not ended by itself soon
-// after the first request, as one waiting on an X server that stopped answering, is ended by a
-// timer that the handler sets, with the exit code given.
+// requests; once the program has cleaned up, `DieOf` ends it by the signal that asked, as a shell
+// or a daemon expects. The handler only notes the signal and writes a byte to a pipe that the
+// display's wait watches, so that a blocking wait wakes at once. A signal that the program was
+// started with ignored stays ignored (nohup), and each signal has its usual effect again once it
+// has been asked for, so a second one still ends a program that is stuck. A program that has not
+// ended by itself soon after the first request, as one waiting on an X server that stopped
+// answering, is ended by the same signal from a timer that the handler sets.
 #pragma once
 
 #include <signal.h>
@@ -20,8 +21,7 @@ class TerminationSignals {
   // How long the program has to end by itself after a request.
   static constexpr int kGraceMilliseconds = 500;
 
-  // `exitCode`: the process's code when the timer has to end it.
-  explicit TerminationSignals(int exitCode, int graceMilliseconds = kGraceMilliseconds);
+  explicit TerminationSignals(int graceMilliseconds = kGraceMilliseconds);
   // Puts back what the signals did before.
   ~TerminationSignals();
   TerminationSignals(const TerminationSignals&) = delete;
@@ -32,6 +32,8 @@ class TerminationSignals {
   bool Pending() const;
   // True, once, when a request came since the last call.
   bool Take();
+  // The signal of the first request; 0 while none came.
+  int Received() const;
 
  private:
   static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -40,5 +42,9 @@ class TerminationSignals {
   struct sigaction previousAlarm_ = {};
   bool timed_ = false;
 };
+
+// Ends the process by the signal's default action, as if nobody had handled it. Safe in a signal
+// handler.
+[[noreturn]] void DieOf(int signal);
 
 }  // namespace kelvo::win
