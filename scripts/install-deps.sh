@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Kelvo needs from Debian's archive and is not there yet.
 #   scripts/install-deps.sh          what building and running the saver needs
-#   scripts/install-deps.sh --package   that, and what building the Debian package needs
+#   scripts/install-deps.sh --package   that, and what building the Debian packages needs
 #   scripts/install-deps.sh --test   that, and what the tests, benchmarks and fuzzers need
 #   scripts/install-deps.sh --measure  that, and what scripts/measure-saver.sh needs
 #   scripts/install-deps.sh --windows [--test]   what the Windows build needs (and Wine for its tests)
@@ -12,7 +12,8 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-de
 # The Wayland backend: its libraries, wayland-scanner and the protocols' XML files (the layer
 # shell's ships only among the sources of a Rust crate), the keymaps xkbcommon reads.
 packages+=(libwayland-dev libwayland-bin libxkbcommon-dev xkb-data wayland-protocols librust-wayland-protocols-dev)
-[[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file)
+# The source package's build: debhelper, and what its own test step needs.
+[[ "${1:-}" == --package || "${1:-}" == --test ]] && packages+=(dpkg-dev file debhelper libgtest-dev libgmock-dev)
 if [[ "${1:-}" == "--windows" ]]; then
   packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
   [[ "${2:-}" == "--test" ]] && packages+=(wine64 xvfb xserver-xephyr x11-xserver-utils xdotool imagemagick x11-apps x11-utils)

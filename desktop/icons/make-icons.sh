@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes the icon in the hicolor theme's layout: the SVG from the generator, the PNGs rendered
-# from it.
+# from it, but for the 16-pixel one, which the generator draws for its size.
 #   desktop/icons/make-icons.sh path/to/kelvo_make_icon [DIR]   (DIR: desktop/icons/hicolor)
 set -euo pipefail
 tool=${1:?usage: $0 path/to/kelvo_make_icon [DIR]}
@@ -11,5 +11,8 @@ mkdir -p "$out/scalable/apps"
 "$tool" >"$out/scalable/apps/kelvo.svg"
 for size in 16 32 48 64 128 256; do
   mkdir -p "$out/${size}x${size}/apps"
-  rsvg-convert -w "$size" -h "$size" "$out/scalable/apps/kelvo.svg" -o "$out/${size}x${size}/apps/kelvo.png"
+  svg="$out/scalable/apps/kelvo.svg"
+  ((size == 16)) && "$tool" 16 >"$out/small.svg" && svg="$out/small.svg"
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "$out/${size}x${size}/apps/kelvo.png"
 done
+rm -f "$out/small.svg"

@@ -18,12 +18,12 @@ strings "$prefix/bin/kelvo" >"$prefix/strings"
 grep -qx "SCRNSAVE :Kelvo" "$prefix/strings" || fail "module description not in bin/kelvo"
 grep -qx "KELVO" "$prefix/strings" || fail "module name not in bin/kelvo"
 
-page="$prefix/share/man/man6/kelvo.6.gz"
-[[ -f "$page" ]] || fail "share/man/man6/kelvo.6.gz missing"
+page="$prefix/share/man/man6/kelvo.6"
+[[ -f "$page" ]] || fail "share/man/man6/kelvo.6 missing"
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [[ -z "$warnings" ]] || fail "man page warnings: $warnings"
 command -v mandoc >/dev/null || fail "mandoc is missing (scripts/install-deps.sh --test)"
-lint=$(zcat "$page" | mandoc -T lint 2>&1) || true
+lint=$(mandoc -T lint "$page" 2>&1) || true
 [[ -z "$lint" ]] || fail "mandoc -T lint: $lint"
 rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
 for topic in "CONTROL.INI" "Screen Saver.Kelvo" MoveSpeed Angle RotateSpeed "EXIT STATUS" \
