@@ -18,7 +18,8 @@ done
 
 DESTDIR="$WORK/root" cmake --install "$build" --prefix /usr >/dev/null
 mount -t overlay overlay -o "lowerdir=$WORK/root/usr:/usr" /usr
-trap 'umount --lazy /usr; cleanup' EXIT
+unmount_usr() { umount --lazy /usr; }
+at_exit unmount_usr
 [[ "$(readlink -f /usr/libexec/xscreensaver/kelvo)" == /usr/bin/kelvo ]] ||
   fail "libexec/xscreensaver/kelvo does not lead to bin/kelvo"
 

@@ -3,10 +3,10 @@
 # one item with the same text (code marks dropped, lines joined) in the AppStream metadata and in
 # the package's changelog, as desktop/releases.cmake writes them.
 #   releases_test.sh
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/failure_report.sh"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+remove_scratch() { rm -rf "$scratch"; }
+at_exit remove_scratch
 command -v xmllint >/dev/null || fail "xmllint is missing (scripts/install-deps.sh --test)"
 releases=$(cd "$(dirname "$0")/../../desktop" && pwd)/releases.cmake
 
