@@ -197,8 +197,8 @@ said "" "held lock, SIGTERM"
 exec {held}>&-
 echo "held lock, SIGTERM: killed by it after ${ENDED_AFTER_MS} ms, nothing stored"
 
-# 7. SIGTERM while the box says why the save failed: the program ends with 1, and so does the
-# box's own process.
+# 7. SIGTERM while the box says why the save failed: the program dies of it (143 to the shell),
+# and the box's own process ends.
 # gone PID: no such process, or only its entry left for a parent to collect.
 gone() { [[ ! -e "/proc/$1" ]] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 printf '[Screen Saver.Kelvo]\nMoveSpeed=2\n' >"$INI_V"
@@ -208,12 +208,12 @@ victim_presses_ok "$CONFIG"
 wait_box >/dev/null || fail "SIGTERM under the box: no message box"
 box_processes=$(pgrep -P "$KELVO_PID" || true)
 kill -TERM "$KELVO_PID"
-ends_with "$(now_ms)" 1 "SIGTERM under the box"
+ends_with "$(now_ms)" 143 "SIGTERM under the box"
 for pid in $box_processes; do
   wait_until "SIGTERM under the box: the box's process $pid outlived the program" gone "$pid"
 done
 [[ -z "$(xwininfo -root -tree | awk -v t="\"$BOX_TITLE\":" '$2 == t')" ]] || fail "SIGTERM under the box: the box stays"
-echo "SIGTERM under the box: ended with 1 after ${ENDED_AFTER_MS} ms, with the box's ${box_processes:+own process }too"
+echo "SIGTERM under the box: killed by it after ${ENDED_AFTER_MS} ms, with the box's ${box_processes:+own process }too"
 
 # 8. A settings path of 5000 characters: the box stays within the screen, its text wrapped, and
 # stderr holds the one line.

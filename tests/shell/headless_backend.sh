@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program on the headless display (KELVO_DISPLAY=headless), as a user who has no screen runs
 # it: the saver sleeps between frames at the display's refresh instead of drawing without pause,
-# and SIGTERM ends it with 0; the dialog waits, says nothing, and SIGTERM cancels it with 1. Each
-# reports the processor time it took.
+# and SIGTERM ends it; the dialog waits, says nothing, and SIGTERM cancels it; both then die of
+# the signal (143 to the shell). Each reports the processor time it took.
 set -euo pipefail
 KELVO=${1:?usage: $0 path/to/kelvo}
 WORK=$(mktemp -d)
@@ -32,8 +32,8 @@ cpu_ms() {
 
 for mode in saver dialog; do
   args=()
-  code=0
-  [[ "$mode" == dialog ]] && { args=(/c); code=1; }
+  code=143  # killed by SIGTERM
+  [[ "$mode" == dialog ]] && args=(/c)
   KELVO_DISPLAY=headless "$KELVO" "${args[@]}" >"$WORK/stdout" 2>"$WORK/stderr" &
   PID=$!
   deadline=$((SECONDS + PATIENCE))
@@ -51,5 +51,5 @@ for mode in saver dialog; do
   PID=""
   ((status == code)) || fail "$mode: SIGTERM gave exit code $status, expected $code"
   [[ -z "$(cat "$WORK/stderr" "$WORK/stdout")" ]] || fail "$mode: it said: $(cat "$WORK/stderr" "$WORK/stdout")"
-  echo "headless $mode: waited between frames, $used ms of processor time in a second; SIGTERM ended it with $code"
+  echo "headless $mode: waited between frames, $used ms of processor time in a second; SIGTERM killed it"
 done
