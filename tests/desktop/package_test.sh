@@ -42,7 +42,7 @@ findings=$(grep -E '^[EWP]:' "$scratch/lintian" || true)
 [[ -z "$findings" ]] || fail "lintian: $findings"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in fonts-dejavu-core libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libc6; do
+for dependency in fonts-dejavu-core libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libwayland-client0 libxkbcommon0 libc6; do
   grep -q "\(^\|, \)$dependency\( \|,\|$\)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 [[ "$(dpkg-deb -f "$deb" Enhances)" == *mate-screensaver* && "$(dpkg-deb -f "$deb" Enhances)" == *xscreensaver* ]] ||
