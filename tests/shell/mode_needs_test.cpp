@@ -1,6 +1,7 @@
 // What the platform takes from the command line before the program reads it: "/c" and "-c"
-// alike open the settings (code 1 when asked to stop, no screen to cover, typed text), anything
-// else is the saver. A fault here shows only on screens the saver cannot cover, or at a signal.
+// alike open the settings (code 1 when the display goes, no screen to cover, typed text), anything
+// else is the saver. A fault here shows only on screens the saver cannot cover, or when the
+// display goes.
 #include "platform/startup/mode_needs.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ TEST(ModeNeeds, SettingsForSlashOrDashCAndTheSaverForAnythingElse) {
   };
   for (const auto& c : cases) {
     const kelvo::startup::ModeNeeds needs = kelvo::startup::NeedsOf(c.commandLine);
-    EXPECT_EQ(needs.stopExitCode, c.settings ? 1 : 0) << '"' << c.commandLine << '"';
-    EXPECT_EQ(needs.display.lostExitCode, needs.stopExitCode) << '"' << c.commandLine << '"';
+    EXPECT_EQ(needs.display.lostExitCode, c.settings ? 1 : 0) << '"' << c.commandLine << '"';
     EXPECT_EQ(needs.display.coversScreen, !c.settings) << '"' << c.commandLine << '"';
     EXPECT_EQ(needs.display.takesText, c.settings) << '"' << c.commandLine << '"';
   }
