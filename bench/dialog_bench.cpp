@@ -29,7 +29,8 @@ void BM_ModalDialogRun(benchmark::State& state) {
   enter.virtualKey = VK_RETURN;
   for (auto _ : state) {
     screen.PushEvent(enter);
-    benchmark::DoNotOptimize(DialogBoxParam(module, dottime::kConfigureDialogName, nullptr, EndOnOk, 0));
+    benchmark::DoNotOptimize(
+        DialogBoxParam(module, dottime::kConfigureDialogName, nullptr, EndOnOk, 0));
   }
   kelvo::win::StopSystem();
 }

@@ -23,11 +23,11 @@
 #include "platform/win/system.h"
 #include "settings/settings_store.h"
 #include "shell/dot_time_app.h"
+#include "tests/support/resident_memory.h"
 #include "timedisplay/dot_grid.h"
 #include "timedisplay/dot_time_window.h"
 #include "timedisplay/frame_constants.h"
 #include "timedisplay/readout_area.h"
-#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ void TimeEach(benchmark::State& state, bool cold, Work work) {
     if (cold) EvictCaches();
     const auto start = std::chrono::steady_clock::now();
     work();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
@@ -81,14 +82,15 @@ constexpr dottime::TSettingTexts kStillClock{"0", "40", "0"};
 // The saver as the program runs it, on a headless screen of the benchmark's size.
 class SaverOnScreen {
  public:
-  explicit SaverOnScreen(const benchmark::State& state, const dottime::TSettingTexts& settings = kDefaultSettings)
+  explicit SaverOnScreen(const benchmark::State& state,
+                         const dottime::TSettingTexts& settings = kDefaultSettings)
       : screen_(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) {
     UseBenchProfile();
     dottime::WriteSettingsTexts(settings);
     kelvo::crt::test::FixClock(12 * 3600 + 34 * 60 + 56, 12, 34, 56);
     kelvo::win::StartSystem(screen_);
-    app_ = std::make_unique<TDotTimeApp>(dottime::kSaverWindowName, LoadModule(&ProgramModule), nullptr, "",
-                                         SW_SHOWNORMAL);
+    app_ = std::make_unique<TDotTimeApp>(dottime::kSaverWindowName, LoadModule(&ProgramModule),
+                                         nullptr, "", SW_SHOWNORMAL);
     app_->InitInstance();
     window_ = static_cast<TDotTimeWindow*>(app_->SaverWindow);
     Yield();
@@ -124,7 +126,8 @@ void BM_AnimateFrame(benchmark::State& state) {
   TimeEach(state, state.range(2), [&] { saver.Window().AnimateFrame(); });
   state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
   state.counters["live_object_growth"] = LiveObjects() - liveBefore;
-  state.counters["bitmap_allocations"] = static_cast<double>(kelvo::gdi::test::BitmapAllocations() - bitmapsBefore);
+  state.counters["bitmap_allocations"] =
+      static_cast<double>(kelvo::gdi::test::BitmapAllocations() - bitmapsBefore);
 }
 
 // The frame and its present: the pixels presented per frame, and the process's resident memory.
@@ -135,15 +138,16 @@ void BM_AnimateFrameAndPresent(benchmark::State& state) {
     saver.Window().AnimateFrame();
     SaverOnScreen::Yield();
   });
-  state.counters["presented_pixels"] = benchmark::Counter(
-      static_cast<double>(saver.Screen().PresentedPixels() - presentedBefore), benchmark::Counter::kAvgIterations);
+  state.counters["presented_pixels"] =
+      benchmark::Counter(static_cast<double>(saver.Screen().PresentedPixels() - presentedBefore),
+                         benchmark::Counter::kAvgIterations);
   state.counters["rss_kB"] = static_cast<double>(ResidentKilobytes());
 }
 
 // Two frames of the defaults one after the other, as pixels: where each dot of each lands.
 struct FrameDots {
-  std::vector<std::ptrdiff_t> lit;   // top-left corner of each lit cell's 8 x 8 sprite
-  std::vector<std::ptrdiff_t> dark;  // each dark cell's pixel
+  std::vector<std::ptrdiff_t> lit;               // top-left corner of each lit cell's 8 x 8 sprite
+  std::vector<std::ptrdiff_t> dark;              // each dark cell's pixel
   std::ptrdiff_t first = PTRDIFF_MAX, last = 0;  // rows the frame drew on, as pixel offsets
 };
 
@@ -193,7 +197,8 @@ void BM_FrameFloor(benchmark::State& state) {
         for (int x = 0; x < 8; ++x) offscreen[at + y * width + x] |= sprite[y * 8 + x];
     for (std::ptrdiff_t at : is.dark) offscreen[at] = 0x505050u;
     const std::ptrdiff_t left = 323 - 210;
-    for (std::ptrdiff_t row = std::min(was.first, is.first); row <= std::max(was.last, is.last); row += width)
+    for (std::ptrdiff_t row = std::min(was.first, is.first); row <= std::max(was.last, is.last);
+         row += width)
       std::memcpy(&onscreen[row + left], &offscreen[row + left], 428 * sizeof(std::uint32_t));
     benchmark::ClobberMemory();
     previous = 1 - previous;
@@ -206,8 +211,16 @@ BENCHMARK(BM_AnimateFrame)->Args({1920, 1080, 1})->Iterations(300)->UseManualTim
 BENCHMARK(BM_FrameFloor)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManualTime();
 BENCHMARK(BM_FrameFloor)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
 // Arguments: width, height, still clock.
-BENCHMARK(BM_AnimateFrameAndPresent)->Args({1920, 1080, 0})->Args({3840, 2160, 0})->Args({1920, 1080, 1})->UseManualTime();
+BENCHMARK(BM_AnimateFrameAndPresent)
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 0})
+    ->Args({1920, 1080, 1})
+    ->UseManualTime();
 // Long enough to show any growth of memory or of drawing objects.
-BENCHMARK(BM_AnimateFrame)->Name("BM_AnimateFrame100k")->Args({1920, 1080, 0})->Iterations(100000)->UseManualTime();
+BENCHMARK(BM_AnimateFrame)
+    ->Name("BM_AnimateFrame100k")
+    ->Args({1920, 1080, 0})
+    ->Iterations(100000)
+    ->UseManualTime();
 
 }  // namespace

@@ -44,7 +44,8 @@ void FrameThroughGdi(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const std::vector<Cell> cells = Cells();
   for (auto _ : state) {
-    HDC window = kelvo::gdi::CreateSurfaceDC(screen.Buffer(), {0, 0}, {0, 0, screen.width, screen.height});
+    HDC window =
+        kelvo::gdi::CreateSurfaceDC(screen.Buffer(), {0, 0}, {0, 0, screen.width, screen.height});
     HDC memory = CreateCompatibleDC(window);
     HBITMAP bitmap = CreateCompatibleBitmap(window, screen.width, screen.height);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);

@@ -14,7 +14,8 @@ constexpr std::uint32_t kLargestSide = 256;
 
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
@@ -37,7 +38,8 @@ std::string IconFile(const std::vector<std::string>& pngs, std::string& error) {
     }
     const std::uint32_t width = BigEndian32(png, kWidthAt), height = BigEndian32(png, kWidthAt + 4);
     if (width != height || width == 0 || width > kLargestSide) {
-      error = "a PNG of " + std::to_string(width) + " x " + std::to_string(height) + " is no icon size";
+      error =
+          "a PNG of " + std::to_string(width) + " x " + std::to_string(height) + " is no icon size";
       return {};
     }
     PutLittleEndian(out, width % kLargestSide, 1);  // 0 stands for 256

@@ -49,8 +49,10 @@ constexpr SettingsDialogLayout<Rows> LayOutSettingsDialog(std::span<const TSetti
     put({rows[i].EditId, "EDIT", "", 106, top(i) + 2, 34, 12, kEdit});
     put({rows[i].BarId, "SCROLLBAR", "", 15, top(i) + 16, 125, 9, kScrollBar});
   }
-  for (std::size_t i = 0; i < Rows; ++i) put({rows[i].FrameId, "BorShade", "", 9, top(i), 137, 29, kShade});
-  for (std::size_t i = 0; i < Rows; ++i) put({-1, "STATIC", rows[i].Label, 15, top(i) + 3, 89, 11, kLabel});
+  for (std::size_t i = 0; i < Rows; ++i)
+    put({rows[i].FrameId, "BorShade", "", 9, top(i), 137, 29, kShade});
+  for (std::size_t i = 0; i < Rows; ++i)
+    put({-1, "STATIC", rows[i].Label, 15, top(i) + 3, 89, 11, kLabel});
   put({-1, "STATIC", "Kelvo: a dot-matrix clock", 12, end + 3, 132, 10, kLabel});
   put({kCreditFrameId, "BorShade", "", 9, end + 2, 137, 12, kShade});
   layout.Height = end + 42;

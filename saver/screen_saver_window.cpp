@@ -19,18 +19,14 @@ void TScreenSaverWindow::DefWndProc(RTMessage msg) {
     case WM_SYSKEYDOWN:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      close = true;
-      break;
+    case WM_MBUTTONDOWN: close = true; break;
     case WM_MOUSEMOVE:
       close = (static_cast<std::int16_t>(msg.LParamLo()) != CursorPos.x ||
                static_cast<std::int16_t>(msg.LParamHi()) != CursorPos.y) &&
               msg.WParam == 0;
       break;
     case WM_ACTIVATE:
-    case WM_ACTIVATEAPP:
-      close = msg.WParam == 0;
-      break;
+    case WM_ACTIVATEAPP: close = msg.WParam == 0; break;
   }
   if (close) PostMessage(HWindow, WM_CLOSE, 0, 0);
   TWindow::DefWndProc(msg);

@@ -13,8 +13,8 @@ using dottime::kSettingCount;
 using dottime::kSettingRows;
 using dottime::TSettingRow;
 
-constexpr WORD kTextLen = 9;       // 8 characters and a terminator
-constexpr int kTextBuffer = 12;    // room for any 16-bit value in decimal
+constexpr WORD kTextLen = 9;     // 8 characters and a terminator
+constexpr int kTextBuffer = 12;  // room for any 16-bit value in decimal
 
 // Each row of the settings table bound to its controls and to its fields of the record.
 struct Binding {
@@ -26,12 +26,12 @@ struct Binding {
 
 // In the table's order, which is also the order in which the control objects are made.
 constexpr Binding kBindings[] = {
-    {&TSettingsDialog::MoveSpeedEdit, &TSettingsDialog::MoveSpeedBar, &TSettingsTransfer::MoveSpeedText,
-     &TSettingsTransfer::MoveSpeedData},
+    {&TSettingsDialog::MoveSpeedEdit, &TSettingsDialog::MoveSpeedBar,
+     &TSettingsTransfer::MoveSpeedText, &TSettingsTransfer::MoveSpeedData},
     {&TSettingsDialog::AngleEdit, &TSettingsDialog::AngleBar, &TSettingsTransfer::AngleText,
      &TSettingsTransfer::AngleData},
-    {&TSettingsDialog::RotateSpeedEdit, &TSettingsDialog::RotateSpeedBar, &TSettingsTransfer::RotateSpeedText,
-     &TSettingsTransfer::RotateSpeedData},
+    {&TSettingsDialog::RotateSpeedEdit, &TSettingsDialog::RotateSpeedBar,
+     &TSettingsTransfer::RotateSpeedText, &TSettingsTransfer::RotateSpeedData},
 };
 static_assert(std::size(kBindings) == kSettingCount, "a binding per row of the settings table");
 
@@ -44,7 +44,8 @@ constexpr const TSettingRow& kRotateSpeed = kSettingRows[2];
 void EditToBar(TEdit& edit, TScrollBar& bar) {
   char text[kTextBuffer] = "";
   GetWindowText(edit.HWindow, text, kTextLen);
-  const auto low16 = static_cast<std::uint16_t>(static_cast<std::uint32_t>(std::strtol(text, nullptr, 10)) & 0xFFFF);
+  const auto low16 = static_cast<std::uint16_t>(
+      static_cast<std::uint32_t>(std::strtol(text, nullptr, 10)) & 0xFFFF);
   bar.SetPosition(static_cast<std::int16_t>(low16));
 }
 
@@ -63,8 +64,10 @@ DEFINE_RESPONSE_TABLE(TSettingsDialog, TDialog,
                       Response(ID_FIRST + kMoveSpeed.BarId, &TSettingsDialog::HandleMoveSpeedBar),
                       Response(ID_FIRST + kAngle.EditId, &TSettingsDialog::HandleAngleEdit),
                       Response(ID_FIRST + kAngle.BarId, &TSettingsDialog::HandleAngleBar),
-                      Response(ID_FIRST + kRotateSpeed.EditId, &TSettingsDialog::HandleRotateSpeedEdit),
-                      Response(ID_FIRST + kRotateSpeed.BarId, &TSettingsDialog::HandleRotateSpeedBar))
+                      Response(ID_FIRST + kRotateSpeed.EditId,
+                               &TSettingsDialog::HandleRotateSpeedEdit),
+                      Response(ID_FIRST + kRotateSpeed.BarId,
+                               &TSettingsDialog::HandleRotateSpeedBar))
 
 namespace dottime {
 
@@ -110,5 +113,9 @@ void TSettingsDialog::HandleMoveSpeedEdit(RTMessage) { EditToBar(*MoveSpeedEdit,
 void TSettingsDialog::HandleMoveSpeedBar(RTMessage) { BarToEdit(*MoveSpeedBar, *MoveSpeedEdit); }
 void TSettingsDialog::HandleAngleEdit(RTMessage) { EditToBar(*AngleEdit, *AngleBar); }
 void TSettingsDialog::HandleAngleBar(RTMessage) { BarToEdit(*AngleBar, *AngleEdit); }
-void TSettingsDialog::HandleRotateSpeedEdit(RTMessage) { EditToBar(*RotateSpeedEdit, *RotateSpeedBar); }
-void TSettingsDialog::HandleRotateSpeedBar(RTMessage) { BarToEdit(*RotateSpeedBar, *RotateSpeedEdit); }
+void TSettingsDialog::HandleRotateSpeedEdit(RTMessage) {
+  EditToBar(*RotateSpeedEdit, *RotateSpeedBar);
+}
+void TSettingsDialog::HandleRotateSpeedBar(RTMessage) {
+  BarToEdit(*RotateSpeedBar, *RotateSpeedEdit);
+}

@@ -9,7 +9,8 @@ constexpr const char* kFile = "CONTROL.INI";
 constexpr const char* kSection = "Screen Saver.Kelvo";
 
 void Read(TSettings& settings, const TSettingRow& row, std::int16_t defaultValue) {
-  settings.*row.Value = static_cast<std::int16_t>(GetPrivateProfileInt(kSection, row.Key, defaultValue, kFile));
+  settings.*row.Value =
+      static_cast<std::int16_t>(GetPrivateProfileInt(kSection, row.Key, defaultValue, kFile));
 }
 
 // A missing text is stored as an empty one: a null value would remove the key.

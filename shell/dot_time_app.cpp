@@ -16,7 +16,8 @@ void SaveSettings(const TSettingsTransfer& transfer, const std::string& appName)
   const kelvo::profile::WriteRun save;
   dottime::WriteSettingsTexts(dottime::SettingTextsOf(transfer));
   if (const auto failure = save.FirstFailure()) {
-    const std::string text = "Kelvo could not save its settings to " + failure->file + ": " + failure->reason;
+    const std::string text =
+        "Kelvo could not save its settings to " + failure->file + ": " + failure->reason;
     MessageBox(nullptr, text.c_str(), appName.c_str(), MB_OK | MB_ICONSTOP);
   }
 }

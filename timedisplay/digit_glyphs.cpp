@@ -47,6 +47,6 @@ constexpr std::array<std::uint8_t, kDigitCount * kGlyphSize> FromPicture() {
 
 }  // namespace
 
-constinit const std::array<std::uint8_t, kDigitCount * kGlyphSize> DigitGlyphs = FromPicture();
+constinit const std::array<std::uint8_t, kDigitCount* kGlyphSize> DigitGlyphs = FromPicture();
 
 }  // namespace dottime

@@ -31,9 +31,10 @@ void WriteTimeToGrid(TDotGrid& grid, int hours, int minutes, int seconds) {
   Split(seconds, &digits[4]);
   for (int row = 0; row < kGridRows; ++row)
     for (std::size_t slot = 0; slot < std::size(kDigitSlots); ++slot)
-      std::memcpy(&grid[static_cast<std::size_t>(row * kGridColumns + kDigitSlots[slot])],
-                  &DigitGlyphs[static_cast<std::size_t>(digits[slot] * kGlyphSize + row * kGlyphColumns)],
-                  kGlyphColumns);
+      std::memcpy(
+          &grid[static_cast<std::size_t>(row * kGridColumns + kDigitSlots[slot])],
+          &DigitGlyphs[static_cast<std::size_t>(digits[slot] * kGlyphSize + row * kGlyphColumns)],
+          kGlyphColumns);
   for (int column : kColonColumns)
     for (int row : kColonRows) grid[static_cast<std::size_t>(row * kGridColumns + column)] = 1;
 }

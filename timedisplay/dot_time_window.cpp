@@ -48,8 +48,8 @@ void TDotTimeWindow::AnimateFrame() {
   DrawReadout(frame.Offscreen(), TurnOf(TurnAngle), tilt);
   MoveSpeed = BouncedSpeed(XPos, MoveSpeed, ScreenWidth);
   const TBand band = CopiedBand(XPos, MoveSpeed, ScreenHeight, heightBase);
-  BitBlt(frame.Screen(), band.x, band.y, band.width, band.height, frame.Offscreen(), band.x,
-         band.y, SRCCOPY);
+  BitBlt(frame.Screen(), band.x, band.y, band.width, band.height, frame.Offscreen(), band.x, band.y,
+         SRCCOPY);
 }
 
 // Black over the previous readout and over the sprite's corner, with the context's own pen,

@@ -23,7 +23,9 @@ double NextTurnAngle(double turnAngle, Int16 rotateSpeed) {
   return rotateSpeed * kPi / kHalfTurnDegrees + turnAngle;
 }
 
-TTurn TurnOf(double turnAngle) { return {Scaled(std::cos(turnAngle)), Scaled(std::sin(turnAngle))}; }
+TTurn TurnOf(double turnAngle) {
+  return {Scaled(std::cos(turnAngle)), Scaled(std::sin(turnAngle))};
+}
 
 TOffset Project(int row, int column, TTurn turn, Int16 tilt) {
   const Int16 i = Wrap16(row - kCentreRow);

@@ -46,13 +46,15 @@ void WriteDots(const TDotGrid& grid, bool lit, double radius) {
 // rim of `border` in the colour given.
 void WriteBackground(int size, double border, double cornerRadius, const char* rim,
                      const char* svgAttributes) {
-  std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-              "viewBox=\"0 0 %d %d\"%s>\n",
-              size, size, size, size, svgAttributes);
-  std::printf("  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#000000\" "
-              "stroke=\"%s\" stroke-width=\"%g\"/>\n",
-              border / 2, border / 2, size - border, size - border, cornerRadius, rim, border);
+  std::printf(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+      "viewBox=\"0 0 %d %d\"%s>\n",
+      size, size, size, size, svgAttributes);
+  std::printf(
+      "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#000000\" "
+      "stroke=\"%s\" stroke-width=\"%g\"/>\n",
+      border / 2, border / 2, size - border, size - border, cornerRadius, rim, border);
 }
 
 // The 16-pixel icon: the lit dots of the glyphs' rows and columns that any glyph uses (the

@@ -33,7 +33,8 @@ void Paint(HWND window, HDC dc, const ButtonState& state) {
   RECT client;
   GetClientRect(window, &client);
   std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
   PaintButton(dc, client,
               {state.pushed, state.focused, state.isDefault, IsWindowEnabled(window) != FALSE,
                GetDlgCtrlID(window)},
@@ -54,7 +55,8 @@ void SetPushed(HWND window, ButtonState& state, bool pushed) {
 }
 
 void Clicked(HWND window) {
-  const layouts::TPackedParams command = layouts::CommandParams(GetDlgCtrlID(window), BN_CLICKED, window);
+  const layouts::TPackedParams command =
+      layouts::CommandParams(GetDlgCtrlID(window), BN_CLICKED, window);
   SendMessage(GetParent(window), WM_COMMAND, command.WParam, command.LParam);
 }
 
@@ -70,17 +72,16 @@ bool Inside(HWND window, LPARAM where) {
 
 LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    States()[window] = {.isDefault = (layouts::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON &&
-                                     ClaimDefault(GetParent(window), static_cast<WORD>(GetDlgCtrlID(window)))};
+    States()[window] = {
+        .isDefault = (layouts::WindowStyle(window) & kButtonTypeMask) == BS_DEFPUSHBUTTON &&
+                     ClaimDefault(GetParent(window), static_cast<WORD>(GetDlgCtrlID(window)))};
     return 0;
   }
   auto found = States().find(window);
   if (found == States().end()) return DefWindowProc(window, message, wParam, lParam);
   ButtonState& state = found->second;
   switch (message) {
-    case WM_NCDESTROY:
-      States().erase(found);
-      return 0;
+    case WM_NCDESTROY: States().erase(found); return 0;
     case WM_ERASEBKGND:  // the face covers it all
       return 1;
     case WM_PAINT: {
@@ -95,9 +96,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       state.isDefault = (wParam & kButtonTypeMask) == BS_DEFPUSHBUTTON;
       if (LOWORD(static_cast<DWORD>(lParam))) Redraw(window, state);
       return 0;
-    case BM_SETSTATE:
-      SetPushed(window, state, wParam != 0);
-      return 0;
+    case BM_SETSTATE: SetPushed(window, state, wParam != 0); return 0;
     case BM_GETSTATE:
       return (state.pushed ? kStatePushed : 0) | (state.focused ? kStateFocused : 0);
     case WM_SETFOCUS:
@@ -148,8 +147,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       SetPushed(window, state, false);
       Clicked(window);
       return 0;
-    default:
-      return DefWindowProc(window, message, wParam, lParam);
+    default: return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

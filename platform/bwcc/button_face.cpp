@@ -62,7 +62,8 @@ void PaintButton(HDC dc, const RECT& client, const ButtonLook& look, std::string
   TextOut(dc, layout.text.x, layout.text.y, text.data(), static_cast<int>(text.size()));
   if (look.focused) {
     const RECT mark{layout.text.x - kFocusMargin, layout.text.y - kFocusMargin / 2,
-                    layout.text.x + extent.cx + kFocusMargin, layout.text.y + extent.cy + kFocusMargin / 2};
+                    layout.text.x + extent.cx + kFocusMargin,
+                    layout.text.y + extent.cy + kFocusMargin / 2};
     DottedFrame(dc, mark, kFrame);
   }
 }

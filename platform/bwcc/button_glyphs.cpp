@@ -12,8 +12,18 @@ namespace {
 
 // Outlines within kGlyphSize, one pixel left free at the right and bottom for the shadow.
 constexpr std::array<POINT, 6> kCheckOutline{{{0, 6}, {2, 4}, {5, 7}, {11, 1}, {13, 3}, {5, 11}}};
-constexpr std::array<POINT, 12> kCrossOutline{{{1, 2}, {3, 0}, {6, 3}, {9, 0}, {11, 2}, {8, 5},
-                                        {11, 8}, {9, 10}, {6, 7}, {3, 10}, {1, 8}, {4, 5}}};
+constexpr std::array<POINT, 12> kCrossOutline{{{1, 2},
+                                               {3, 0},
+                                               {6, 3},
+                                               {9, 0},
+                                               {11, 2},
+                                               {8, 5},
+                                               {11, 8},
+                                               {9, 10},
+                                               {6, 7},
+                                               {3, 10},
+                                               {1, 8},
+                                               {4, 5}}};
 
 struct Glyph {
   int id;

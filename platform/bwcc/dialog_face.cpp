@@ -32,16 +32,13 @@ LRESULT CALLBACK DialogFaceProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE:  // before the controls
       DefaultIds()[window] = 0;
       break;
-    case WM_NCDESTROY:
-      DefaultIds().erase(window);
-      break;
+    case WM_NCDESTROY: DefaultIds().erase(window); break;
     case DM_GETDEFID:
-      if (const auto found = DefaultIds().find(window); found != DefaultIds().end() && found->second)
+      if (const auto found = DefaultIds().find(window);
+          found != DefaultIds().end() && found->second)
         return MAKELONG(found->second, DC_HASDEFID);
       break;
-    case DM_SETDEFID:
-      DefaultIds()[window] = static_cast<WORD>(wParam);
-      break;
+    case DM_SETDEFID: DefaultIds()[window] = static_cast<WORD>(wParam); break;
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(window, &client);

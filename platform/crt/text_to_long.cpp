@@ -10,7 +10,8 @@ std::int32_t atol(const char* text) {
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
   std::uint32_t value = 0;  // unsigned, so that the wrap is defined
-  for (; *text >= '0' && *text <= '9'; ++text) value = value * 10u + static_cast<std::uint32_t>(*text - '0');
+  for (; *text >= '0' && *text <= '9'; ++text)
+    value = value * 10u + static_cast<std::uint32_t>(*text - '0');
   if (negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
 }

@@ -31,7 +31,7 @@ struct Box {
 using SurfaceId = int;  // 0 is no surface
 
 struct SurfaceShape {
-  Box frame;             // screen position and client size
+  Box frame;               // screen position and client size
   bool captioned = false;  // a decorated desktop window; otherwise a borderless one
   std::string title;
 };
@@ -49,13 +49,13 @@ enum Modifier : unsigned {
 enum class MouseButton { Left, Middle, Right };
 
 enum class EventType {
-  KeyDown,      // virtualKey, repeat
-  KeyUp,        // virtualKey
-  Text,         // text (UTF-8) typed
-  ButtonDown,   // button, x, y
-  ButtonUp,     // button, x, y
-  MouseMove,    // x, y
-  Wheel,        // wheelSteps, x, y
+  KeyDown,     // virtualKey, repeat
+  KeyUp,       // virtualKey
+  Text,        // text (UTF-8) typed
+  ButtonDown,  // button, x, y
+  ButtonUp,    // button, x, y
+  MouseMove,   // x, y
+  Wheel,       // wheelSteps, x, y
   FocusLost,
   FocusGained,
   CloseRequest,  // the window manager's close button
@@ -78,12 +78,12 @@ struct Event {
   int y = 0;
   int width = 0;
   int height = 0;
-  int wheelSteps = 0;  // notches turned, positive away from the user
+  int wheelSteps = 0;      // notches turned, positive away from the user
   unsigned modifiers = 0;  // Modifier bits held during the event
 };
 
 struct FontMetrics {
-  int height = 0;        // line height in pixels
+  int height = 0;  // line height in pixels
   int ascent = 0;
   int averageWidth = 0;  // average character width in pixels
 };
@@ -107,7 +107,8 @@ struct OpenRequest {
 };
 
 // Said once on stderr when the connection to the screen is lost, by whoever sees it first.
-inline constexpr std::string_view kDisplayLostLine = "kelvo: the connection to the display was lost\n";
+inline constexpr std::string_view kDisplayLostLine =
+    "kelvo: the connection to the display was lost\n";
 enum class BoxAnswer { Ok, Yes, No };
 
 // Text in the system font, in the system's character set (Latin-1).
@@ -122,8 +123,8 @@ class FontRenderer {
   virtual FontMetrics Metrics() = 0;
   virtual int TextWidth(std::string_view text) = 0;
   // Draws text with its top-left at (x, y) in `target`, touching only pixels inside `clip`.
-  virtual void Draw(const PixelBuffer& target, const Box& clip, int x, int y,
-                    std::string_view text, std::uint32_t rgb) = 0;
+  virtual void Draw(const PixelBuffer& target, const Box& clip, int x, int y, std::string_view text,
+                    std::uint32_t rgb) = 0;
 };
 
 // No font at all: text takes the room it would take in a common sans-serif and is not drawn.

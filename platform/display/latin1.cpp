@@ -22,9 +22,11 @@ std::string Utf8ToLatin1(std::string_view utf8) {
   latin1.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const unsigned lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0                 ? 4
-                                                                       : 0;
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
     std::size_t tail = 1;
     while (length > 1 && tail < length && i + tail < utf8.size() &&
            (static_cast<unsigned char>(utf8[i + tail]) & 0xC0) == 0x80)

@@ -182,17 +182,10 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
   d->Touch(area);
   const Rows rows = RowsOf(*d, *s, area, shiftX, shiftY);
   switch (rop) {
-    case SRCCOPY:
-      CopyRows(rows);
-      break;
-    case SRCPAINT:
-      CombineRows(rows, std::bit_or<std::uint32_t>{});
-      break;
-    case SRCAND:
-      CombineRows(rows, std::bit_and<std::uint32_t>{});
-      break;
-    default:
-      CombineRows(rows, blend());
+    case SRCCOPY: CopyRows(rows); break;
+    case SRCPAINT: CombineRows(rows, std::bit_or<std::uint32_t>{}); break;
+    case SRCAND: CombineRows(rows, std::bit_and<std::uint32_t>{}); break;
+    default: CombineRows(rows, blend());
   }
   return TRUE;
 }

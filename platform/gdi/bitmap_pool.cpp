@@ -15,7 +15,9 @@ PixelStorage BitmapPool::Take(int width, int height) {
   const std::size_t count = std::size_t(width) * std::size_t(height);
   PixelStorage fresh{std::unique_ptr<std::uint32_t[], FreePixels>(
                          static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t)))),
-                     width, height, {}};
+                     width,
+                     height,
+                     {}};
   if (!fresh.pixels) return {};
   fresh.ink = InkMap(width, height);
   ++fresh_;

@@ -25,7 +25,9 @@ struct PixelStorage {
   int height = 0;
   InkMap ink;
 
-  std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t); }
+  std::size_t Bytes() const {
+    return std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t);
+  }
 };
 
 class BitmapPool {

@@ -6,7 +6,9 @@ namespace kelvo::gdi::detail {
 namespace {
 
 // Stock objects live outside the counts.
-bool Counted(const Entry& e) { return !IsObjectKind(e.kind) || !static_cast<const Object&>(e).stock; }
+bool Counted(const Entry& e) {
+  return !IsObjectKind(e.kind) || !static_cast<const Object&>(e).stock;
+}
 
 }  // namespace
 

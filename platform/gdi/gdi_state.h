@@ -56,9 +56,9 @@ struct DeviceContext final : Entry {
   using Entry::Entry;
 
   display::PixelBuffer target;
-  Area clip;          // target coordinates, inside the target
-  POINT origin{};     // where (0, 0) falls in the target
-  Bitmap* bitmap = nullptr;  // memory contexts only
+  Area clip;                   // target coordinates, inside the target
+  POINT origin{};              // where (0, 0) falls in the target
+  Bitmap* bitmap = nullptr;    // memory contexts only
   gdi::InkMap* ink = nullptr;  // where the target may not be black; null: anywhere
   Brush* brush = nullptr;
   Pen* pen = nullptr;
@@ -66,8 +66,8 @@ struct DeviceContext final : Entry {
   COLORREF textColour = RGB(0, 0, 0);
   COLORREF bkColour = RGB(255, 255, 255);
   int bkMode = OPAQUE;
-  POINT position{};   // MoveToEx / LineTo, in the context's coordinates
-  Area touched;       // target coordinates
+  POINT position{};  // MoveToEx / LineTo, in the context's coordinates
+  Area touched;      // target coordinates
 
   std::int64_t TargetX(std::int64_t x) const { return x + origin.x; }
   std::int64_t TargetY(std::int64_t y) const { return y + origin.y; }

@@ -49,8 +49,7 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
   const std::string_view line = TextOf(text, count);
   const std::int64_t left = context->TargetX(x);
   const std::int64_t top = context->TargetY(y);
-  const Area box{left, top, left + font->TextWidth(line),
-                 top + font->Metrics().height};
+  const Area box{left, top, left + font->TextWidth(line), top + font->Metrics().height};
   const Area visible = Intersect(box, context->clip);
   if (visible.Empty()) return TRUE;
   if (context->bkMode == OPAQUE)

@@ -36,7 +36,8 @@ struct TPackedParams {
 #ifdef _WIN32
 
 using TDialogProcResult = INT_PTR;
-using TMessageNumber = UINT;  // 32 bits: registered messages and applications' own go far above 0xFFFF
+using TMessageNumber =
+    UINT;  // 32 bits: registered messages and applications' own go far above 0xFFFF
 constexpr bool HoldsMessageNumber(UINT) { return true; }
 
 inline TCommandParts CommandParts(WPARAM wParam, LPARAM lParam) {
@@ -46,11 +47,13 @@ inline TPackedParams CommandParams(int id, WORD code, HWND control) {
   return {MAKEWPARAM(static_cast<WORD>(id), code), reinterpret_cast<LPARAM>(control)};
 }
 inline TScrollParts ScrollParts(WPARAM wParam, LPARAM lParam) {
-  return {LOWORD(wParam), static_cast<std::int16_t>(HIWORD(wParam)), reinterpret_cast<HWND>(lParam)};
+  return {LOWORD(wParam), static_cast<std::int16_t>(HIWORD(wParam)),
+          reinterpret_cast<HWND>(lParam)};
 }
 inline TCtlColorParts CtlColorParts(UINT message, WPARAM wParam, LPARAM) {
   const bool isCtlColor = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
-  return {isCtlColor, static_cast<WORD>(message - WM_CTLCOLORMSGBOX), reinterpret_cast<HDC>(wParam)};
+  return {isCtlColor, static_cast<WORD>(message - WM_CTLCOLORMSGBOX),
+          reinterpret_cast<HDC>(wParam)};
 }
 // WM_ERASEBKGND's context.
 inline HDC ContextParam(WPARAM wParam) { return reinterpret_cast<HDC>(wParam); }
@@ -59,7 +62,9 @@ inline HMENU ChildIdHandle(int id) { return reinterpret_cast<HMENU>(static_cast<
 inline void SetDialogResult(HWND dialog, LRESULT result) {
   SetWindowLongPtr(dialog, DWLP_MSGRESULT, result);
 }
-inline DWORD WindowStyle(HWND window) { return static_cast<DWORD>(GetWindowLongPtr(window, GWL_STYLE)); }
+inline DWORD WindowStyle(HWND window) {
+  return static_cast<DWORD>(GetWindowLongPtr(window, GWL_STYLE));
+}
 inline HWND CreateObjectWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
                                int height, HWND parent, HMENU idOrMenu, HINSTANCE instance) {
   return CreateWindowEx(0, className, title, style, x, y, width, height, parent, idOrMenu, instance,
@@ -75,7 +80,8 @@ using TMessageNumber = WORD;  // the 16-bit system's
 constexpr bool HoldsMessageNumber(UINT message) { return message <= 0xFFFF; }
 
 inline TCommandParts CommandParts(WPARAM wParam, LPARAM lParam) {
-  return {wParam, HIWORD(static_cast<DWORD>(lParam)), kelvo::MakeHandle<HWND>(LOWORD(static_cast<DWORD>(lParam)))};
+  return {wParam, HIWORD(static_cast<DWORD>(lParam)),
+          kelvo::MakeHandle<HWND>(LOWORD(static_cast<DWORD>(lParam)))};
 }
 inline TPackedParams CommandParams(int id, WORD code, HWND control) {
   return {static_cast<WPARAM>(id), MAKELPARAM(kelvo::HandleValue(control), code)};
@@ -85,12 +91,15 @@ inline TScrollParts ScrollParts(WPARAM wParam, LPARAM lParam) {
           kelvo::MakeHandle<HWND>(HIWORD(static_cast<DWORD>(lParam)))};
 }
 inline TCtlColorParts CtlColorParts(UINT message, WPARAM wParam, LPARAM lParam) {
-  return {message == WM_CTLCOLOR, HIWORD(static_cast<DWORD>(lParam)), kelvo::MakeHandle<HDC>(wParam)};
+  return {message == WM_CTLCOLOR, HIWORD(static_cast<DWORD>(lParam)),
+          kelvo::MakeHandle<HDC>(wParam)};
 }
 inline HDC ContextParam(WPARAM wParam) { return kelvo::MakeHandle<HDC>(wParam); }
 inline LRESULT HandleResult(HGDIOBJ object) { return kelvo::HandleValue(object); }
 inline HMENU ChildIdHandle(int id) { return kelvo::MakeHandle<HMENU>(static_cast<WORD>(id)); }
-inline void SetDialogResult(HWND dialog, LRESULT result) { SetWindowLong(dialog, DWL_MSGRESULT, result); }
+inline void SetDialogResult(HWND dialog, LRESULT result) {
+  SetWindowLong(dialog, DWL_MSGRESULT, result);
+}
 inline DWORD WindowStyle(HWND window) { return GetWindowStyle(window); }
 inline HWND CreateObjectWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
                                int height, HWND parent, HMENU idOrMenu, HINSTANCE instance) {

@@ -27,4 +27,6 @@ void* TWindowsObject::operator new(std::size_t size, const std::nothrow_t&) noex
 
 void TWindowsObject::operator delete(void* p) noexcept { ::operator delete(p); }
 
-void TWindowsObject::operator delete(void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
+void TWindowsObject::operator delete(void* p, const std::nothrow_t&) noexcept {
+  ::operator delete(p);
+}

@@ -5,7 +5,8 @@
 
 class TApplication : public TModule {
  public:
-  TApplication(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine, int cmdShow);
+  TApplication(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine,
+               int cmdShow);
   ~TApplication() override;
 
   // The application object of this program, which every window object records.

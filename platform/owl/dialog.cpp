@@ -48,7 +48,8 @@ LPCSTR TDialog::GetClassName() { return BORDLGCLASS; }
 
 // A handled message's answer is the procedure's own result for WM_INITDIALOG and WM_CTLCOLOR,
 // DWL_MSGRESULT for the others.
-layouts::TDialogProcResult CALLBACK TDialog::StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+layouts::TDialogProcResult CALLBACK TDialog::StdDlgProc(HWND window, UINT message, WPARAM wParam,
+                                                        LPARAM lParam) {
   if (!layouts::HoldsMessageNumber(message)) return FALSE;
   bool unhandled = false;
   bool* const outer = std::exchange(leftToDefault, &unhandled);

@@ -31,7 +31,8 @@ class TDialog : public TWindowsObject {
   std::string TemplateName;
 
   // The dialog procedure of every dialog the library runs.
-  static layouts::TDialogProcResult CALLBACK StdDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static layouts::TDialogProcResult CALLBACK StdDlgProc(HWND window, UINT message, WPARAM wParam,
+                                                        LPARAM lParam);
 
  protected:
   // The controls exist only at WM_INITDIALOG, so the window is set up there.

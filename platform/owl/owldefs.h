@@ -61,15 +61,15 @@ TResponseEntry Response(UINT id, void (T::*member)(TMessage&)) {
 }
 
 // In a class derived from TWindowsObject that has response members.
-#define DECLARE_RESPONSE_TABLE(Class)                     \
- public:                                                  \
-  static const TResponseTable& ResponseTable();           \
+#define DECLARE_RESPONSE_TABLE(Class)           \
+ public:                                        \
+  static const TResponseTable& ResponseTable(); \
   const TResponseTable& GetResponseTable() const override { return ResponseTable(); }
 
 // DEFINE_RESPONSE_TABLE(TMyWindow, TWindow, Response(WM_FIRST + WM_PAINT, &TMyWindow::WMPaint), ...)
-#define DEFINE_RESPONSE_TABLE(Class, BaseClass, ...)                            \
-  const TResponseTable& Class::ResponseTable() {                                \
-    static const TResponseEntry entries[] = {__VA_ARGS__};                      \
-    static const TResponseTable table{&BaseClass::ResponseTable(), entries};    \
-    return table;                                                               \
+#define DEFINE_RESPONSE_TABLE(Class, BaseClass, ...)                         \
+  const TResponseTable& Class::ResponseTable() {                             \
+    static const TResponseEntry entries[] = {__VA_ARGS__};                   \
+    static const TResponseTable table{&BaseClass::ResponseTable(), entries}; \
+    return table;                                                            \
   }

@@ -11,7 +11,7 @@
 namespace owl {
 namespace {
 
-constexpr DWORD kHighResolutionTimer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+constexpr DWORD kHighResolutionTimer = 0x00000002;     // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 constexpr LONGLONG kTimerUnitsPerSecond = 10'000'000;  // a waitable timer counts 100 ns
 
 LONGLONG Ticks() {
@@ -33,7 +33,8 @@ FramePace& Pace() {
 
 HANDLE Timer() {
   static const HANDLE timer = [] {
-    if (const HANDLE precise = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS))
+    if (const HANDLE precise =
+            CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS))
       return precise;
     timeBeginPeriod(1);  // the process's end lowers it again
     return CreateWaitableTimerW(nullptr, TRUE, nullptr);
@@ -49,14 +50,18 @@ bool CompositionOn() {
 // Until the clock's next period starts; false when input came first.
 bool WaitTimed() {
   const LONGLONG now = Ticks();
-  const LONGLONG units = (Pace().NextPeriodStart(now) - now) * kTimerUnitsPerSecond / TicksPerSecond();
+  const LONGLONG units =
+      (Pace().NextPeriodStart(now) - now) * kTimerUnitsPerSecond / TicksPerSecond();
   LARGE_INTEGER due{};
   due.QuadPart = -units;  // relative
   const HANDLE timer = Timer();
   const bool timed = timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE);
-  const DWORD milliseconds = static_cast<DWORD>((units + kTimerUnitsPerSecond / 1000 - 1) / (kTimerUnitsPerSecond / 1000));
-  const DWORD woke = timed ? MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
-                           : MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  const DWORD milliseconds =
+      static_cast<DWORD>((units + kTimerUnitsPerSecond / 1000 - 1) / (kTimerUnitsPerSecond / 1000));
+  const DWORD woke =
+      timed
+          ? MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
+          : MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   if (woke != (timed ? WAIT_OBJECT_0 : WAIT_TIMEOUT)) return false;
   Pace().Refreshed(Ticks());
   return true;

@@ -4,8 +4,7 @@
 
 #include "platform/message_layouts/message_layouts.h"
 
-DEFINE_RESPONSE_TABLE(TScrollBar, TControl,
-                      Response(NF_FIRST + SB_LINEUP, &TScrollBar::SBLineUp),
+DEFINE_RESPONSE_TABLE(TScrollBar, TControl, Response(NF_FIRST + SB_LINEUP, &TScrollBar::SBLineUp),
                       Response(NF_FIRST + SB_LINEDOWN, &TScrollBar::SBLineDown),
                       Response(NF_FIRST + SB_PAGEUP, &TScrollBar::SBPageUp),
                       Response(NF_FIRST + SB_PAGEDOWN, &TScrollBar::SBPageDown),

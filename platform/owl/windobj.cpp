@@ -139,7 +139,9 @@ TWindowsObject* TWindowsObject::FromHandle(HWND window) {
   return it == Objects().end() ? nullptr : it->second;
 }
 
-void TWindowsObject::SetCreationWindow(TWindowsObject* windowsObject) { creationWindow = windowsObject; }
+void TWindowsObject::SetCreationWindow(TWindowsObject* windowsObject) {
+  creationWindow = windowsObject;
+}
 
 void TWindowsObject::Attach(HWND window) {
   HWindow = window;
@@ -152,13 +154,15 @@ void TWindowsObject::Detach() {
   HWindow = nullptr;
 }
 
-LRESULT CALLBACK TWindowsObject::StdWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TWindowsObject::StdWndProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
   TWindowsObject* object = FromHandle(window);
   if (!object && creationWindow) {
     object = std::exchange(creationWindow, nullptr);
     object->Attach(window);
   }
-  if (!object || !layouts::HoldsMessageNumber(message)) return DefWindowProc(window, message, wParam, lParam);
+  if (!object || !layouts::HoldsMessageNumber(message))
+    return DefWindowProc(window, message, wParam, lParam);
   TMessage msg{window, static_cast<layouts::TMessageNumber>(message), wParam, lParam, 0};
   object->WindowProc(msg);
   return msg.Result;

@@ -21,9 +21,9 @@ BOOL TWindow::Create() {
   }
   SetCreationWindow(this);
   const HWND parent = Parent ? Parent->HWindow : nullptr;
-  const HWND window =
-      layouts::CreateObjectWindow(GetClassName(), Title.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
-                              parent, layouts::ChildIdHandle(Attr.Id), GetModule() ? GetModule()->hInstance : nullptr);
+  const HWND window = layouts::CreateObjectWindow(
+      GetClassName(), Title.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H, parent,
+      layouts::ChildIdHandle(Attr.Id), GetModule() ? GetModule()->hInstance : nullptr);
   SetCreationWindow(nullptr);
   if (!window) {
     Status = EM_INVALIDWINDOW;

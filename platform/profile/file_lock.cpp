@@ -30,7 +30,8 @@ class HeldBackSignals {
     sigemptyset(&set_);
     for (const int signal : kEndingSignals) {
       struct sigaction action {};
-      if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&set_, signal);
+      if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+        sigaddset(&set_, signal);
     }
     pthread_sigmask(SIG_BLOCK, &set_, &previous_);
   }
@@ -44,7 +45,8 @@ class HeldBackSignals {
   // Waits for at most `time`; true when an ending signal came.
   bool Wait(std::chrono::nanoseconds time) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
-    const timespec span{static_cast<time_t>(seconds.count()), static_cast<long>((time - seconds).count())};
+    const timespec span{static_cast<time_t>(seconds.count()),
+                        static_cast<long>((time - seconds).count())};
     const int signal = sigtimedwait(&set_, nullptr, &span);
     if (signal > 0) arrived_ = signal;
     return arrived_.has_value();
@@ -58,8 +60,10 @@ class HeldBackSignals {
 
 }  // namespace
 
-FileLock::FileLock(const Folder& folder, const std::string& name, std::chrono::milliseconds patience) {
-  fd_ = openat(folder.Descriptor(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode);
+FileLock::FileLock(const Folder& folder, const std::string& name,
+                   std::chrono::milliseconds patience) {
+  fd_ = openat(folder.Descriptor(), name.c_str(),
+               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode);
   if (fd_ < 0) {
     failure_ = std::strerror(errno);
     return;

@@ -17,7 +17,8 @@ constexpr DWORD kRetryMilliseconds = 10;
 
 }  // namespace
 
-FileLock::FileLock(const Folder& folder, const std::string& name, std::chrono::milliseconds patience) {
+FileLock::FileLock(const Folder& folder, const std::string& name,
+                   std::chrono::milliseconds patience) {
   const HANDLE file = CreateFileW(Wide(folder.PathOf(name)).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
@@ -28,7 +29,8 @@ FileLock::FileLock(const Folder& folder, const std::string& name, std::chrono::m
   const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(patience.count());
   for (;;) {
     OVERLAPPED whole{};
-    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                   &whole))
       break;
     if (GetLastError() != ERROR_LOCK_VIOLATION) {
       failure_ = LastErrorText();

@@ -16,7 +16,8 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 constexpr int kNameAttempts = 100;
-constexpr std::string_view kSuffixLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kSuffixLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t kSuffixLength = 8;
 
 std::string Failure() { return std::strerror(errno); }
@@ -34,7 +35,9 @@ std::string WriteAll(int fd, std::string_view text) {
 }
 
 // The folder opened for reading: its O_PATH descriptor can neither be flushed nor listed.
-int OpenToRead(const Folder& folder) { return openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+int OpenToRead(const Folder& folder) {
+  return openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 std::string FlushFolder(const Folder& folder) {
   const int fd = OpenToRead(folder);
@@ -50,7 +53,8 @@ std::string TemporaryStem(const std::string& name) { return "." + name + "."; }
 bool IsTemporaryOf(std::string_view entry, const std::string& stem) {
   if (entry.size() != stem.size() + kSuffixLength || !entry.starts_with(stem)) return false;
   entry.remove_prefix(stem.size());
-  return std::all_of(entry.begin(), entry.end(), [](char c) { return kSuffixLetters.find(c) != std::string_view::npos; });
+  return std::all_of(entry.begin(), entry.end(),
+                     [](char c) { return kSuffixLetters.find(c) != std::string_view::npos; });
 }
 
 // The temporary files of earlier saves of `name` that ended before their rename: the user's own
@@ -90,8 +94,8 @@ int CreateTemporary(const Folder& folder, const std::string& stem, std::string& 
     const std::string suffix = RandomSuffix();
     if (suffix.empty()) return -1;
     name = stem + suffix;
-    const int fd = openat(folder.Descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          kNewFileMode);
+    const int fd = openat(folder.Descriptor(), name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -127,7 +131,8 @@ std::string ReplaceFile(const Folder& folder, const std::string& name, std::stri
   const int fd = CreateTemporary(folder, TemporaryStem(name), temporary);
   if (fd < 0) return Failure();
   std::string failure = FillTemporary(fd, text, mode);
-  if (failure.empty() && renameat(folder.Descriptor(), temporary.c_str(), folder.Descriptor(), name.c_str()) != 0)
+  if (failure.empty() &&
+      renameat(folder.Descriptor(), temporary.c_str(), folder.Descriptor(), name.c_str()) != 0)
     failure = Failure();
   if (!failure.empty()) {
     unlinkat(folder.Descriptor(), temporary.c_str(), 0);  // this run's own file

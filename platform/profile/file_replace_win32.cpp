@@ -38,8 +38,8 @@ std::string ReplaceFile(const Folder& folder, const std::string& name, std::stri
   const std::string path = folder.PathOf(name);
   const std::string temporary = folder.PathOf("." + name + ".tmp");
   std::string failure = FillTemporary(temporary, text);
-  if (failure.empty() &&
-      !MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (failure.empty() && !MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(),
+                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     failure = LastErrorText();
   if (!failure.empty()) DeleteFileW(Wide(temporary).c_str());
   return failure;

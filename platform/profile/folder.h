@@ -16,14 +16,17 @@ class Folder {
 #else
   Folder(int descriptor, std::string path) : descriptor_(descriptor), path_(std::move(path)) {}
   ~Folder();
-  Folder(Folder&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+  Folder(Folder&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
   Folder& operator=(Folder&& other) noexcept;
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
 
   // Opened with O_PATH: a folder to name files relative to, not to read.
   int Descriptor() const { return descriptor_; }
-  std::string PathOf(const std::string& name) const { return (path_ == "/" ? "" : path_) + '/' + name; }
+  std::string PathOf(const std::string& name) const {
+    return (path_ == "/" ? "" : path_) + '/' + name;
+  }
 #endif
   // The path it was reached by, for messages.
   const std::string& Path() const { return path_; }

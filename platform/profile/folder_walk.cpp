@@ -69,7 +69,8 @@ class Walk {
   bool Take(Folder folder) {
     struct stat info {};
     if (fstat(folder.Descriptor(), &info) != 0) return Failed(errno);
-    walked_.refusal = RefuseForeign(info, folder.Path(), steps_.empty() ? Place::Holding : Place::OnTheWay);
+    walked_.refusal =
+        RefuseForeign(info, folder.Path(), steps_.empty() ? Place::Holding : Place::OnTheWay);
     if (!walked_.refusal.empty()) return false;
     current_ = std::move(folder);
     return true;
@@ -82,7 +83,8 @@ class Walk {
       if (mkdirat(at, name.c_str(), kFolderMode) != 0 && errno != EEXIST) return Failed(errno);
       fd = openat(at, name.c_str(), kStepFlags);
     }
-    if (fd >= 0) return Take(Folder(fd, name == ".." ? ParentPath(current_.Path()) : current_.PathOf(name)));
+    if (fd >= 0)
+      return Take(Folder(fd, name == ".." ? ParentPath(current_.Path()) : current_.PathOf(name)));
     if (errno == ENOENT) {
       walked_.missing = true;
       return false;
@@ -93,7 +95,8 @@ class Walk {
 
   bool FollowLink(const std::string& name) {
     struct stat info {};
-    if (fstatat(current_.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Failed(errno);
+    if (fstatat(current_.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+      return Failed(errno);
     if (!S_ISLNK(info.st_mode)) return Failed(ENOTDIR);
     if (!OwnedByUserOrRoot(info)) {
       walked_.refusal = current_.PathOf(name) + " belongs to another user";
@@ -120,14 +123,19 @@ WalkedFolder WalkToFolder(const Folder& from, const std::string& path, bool make
   return Walk(make).From(Duplicate(from), path);
 }
 
-WalkedFolder WalkToFolder(const std::string& absolutePath, bool make) { return Walk(make).From(Folder(), absolutePath); }
+WalkedFolder WalkToFolder(const std::string& absolutePath, bool make) {
+  return Walk(make).From(Folder(), absolutePath);
+}
 
-Folder Duplicate(const Folder& folder) { return Folder(fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0), folder.Path()); }
+Folder Duplicate(const Folder& folder) {
+  return Folder(fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0), folder.Path());
+}
 
 std::string ReadLink(const Folder& folder, const std::string& name) {
   std::string target(256, '\0');
   for (;;) {
-    const ssize_t length = readlinkat(folder.Descriptor(), name.c_str(), target.data(), target.size());
+    const ssize_t length =
+        readlinkat(folder.Descriptor(), name.c_str(), target.data(), target.size());
     if (length < 0) return {};
     if (static_cast<std::size_t>(length) < target.size()) {
       target.resize(static_cast<std::size_t>(length));

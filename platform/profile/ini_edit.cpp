@@ -10,7 +10,9 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 // The ending of the text's first line; LF for a text that has none.
 std::string_view LineEndingOf(std::string_view text) {
   const std::size_t lineBreak = text.find('\n');
-  return lineBreak != std::string_view::npos && lineBreak > 0 && text[lineBreak - 1] == '\r' ? "\r\n" : "\n";
+  return lineBreak != std::string_view::npos && lineBreak > 0 && text[lineBreak - 1] == '\r'
+             ? "\r\n"
+             : "\n";
 }
 
 }  // namespace
@@ -31,7 +33,8 @@ const char* RefuseIniTexts(std::string_view section, std::optional<std::string_v
 }
 
 std::string EditIniText(std::string_view text, std::string_view section,
-                        std::optional<std::string_view> key, std::optional<std::string_view> value) {
+                        std::optional<std::string_view> key,
+                        std::optional<std::string_view> value) {
   section = TrimBlanks(section);
   const std::string_view name = key ? TrimBlanks(*key) : std::string_view{};
   const IniEntry entry = FindIniEntry(text, section, name);

@@ -33,7 +33,8 @@ IniLine ReadIniLine(std::string_view text, std::size_t begin) {
   const std::size_t end = lineBreak == std::string_view::npos ? text.size() : lineBreak;
   line.next = lineBreak == std::string_view::npos ? text.size() : lineBreak + 1;
 
-  const std::size_t start = begin == 0 && text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : begin;
+  const std::size_t start =
+      begin == 0 && text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : begin;
   const std::string_view content = TrimBlanks(text.substr(start, end - start));
   if (content.empty() || content.front() == ';') return line;
 

@@ -10,9 +10,9 @@ enum class IniLineKind { Section, Key, Other };  // Other: blank, comment, or no
 
 struct IniLine {
   IniLineKind kind = IniLineKind::Other;
-  std::size_t begin = 0;   // first byte of the line
-  std::size_t next = 0;    // first byte of the following line, or the size of the text
-  std::string_view name;   // a section's or a key's name, without the blanks around it
+  std::size_t begin = 0;       // first byte of the line
+  std::size_t next = 0;        // first byte of the following line, or the size of the text
+  std::string_view name;       // a section's or a key's name, without the blanks around it
   std::size_t valueBegin = 0;  // a key's value, without the blanks around it
   std::size_t valueEnd = 0;
 };

@@ -10,12 +10,12 @@
 namespace kelvo::profile {
 
 struct OpenedProfile {
-  Folder folder;          // the profile folder, which holds the lock
-  Folder fileFolder;      // the folder of the file itself: the profile folder, or a link's target's
-  std::string fileName;   // the file's name in fileFolder
-  bool missing = false;   // the profile folder does not exist (and was not to be made)
-  std::string refusal;    // why it must neither be read nor written, as ownership.h says
-  std::string failure;    // why it could not be opened
+  Folder folder;         // the profile folder, which holds the lock
+  Folder fileFolder;     // the folder of the file itself: the profile folder, or a link's target's
+  std::string fileName;  // the file's name in fileFolder
+  bool missing = false;  // the profile folder does not exist (and was not to be made)
+  std::string refusal;   // why it must neither be read nor written, as ownership.h says
+  std::string failure;   // why it could not be opened
 };
 
 // Opens the folder and finds the file of `where`; with `makeFolder`, a missing folder and its

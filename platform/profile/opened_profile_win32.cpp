@@ -14,7 +14,8 @@ namespace {
 
 // Creates the folder and any missing parent; returns why it failed, or an empty string.
 std::string MakeFolder(const std::string& folder) {
-  for (std::size_t slash = folder.find_first_of("\\/", 3);; slash = folder.find_first_of("\\/", slash + 1)) {
+  for (std::size_t slash = folder.find_first_of("\\/", 3);;
+       slash = folder.find_first_of("\\/", slash + 1)) {
     const std::string part = folder.substr(0, slash);
     if (!CreateDirectoryW(Wide(part).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
       return LastErrorText();

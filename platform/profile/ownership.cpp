@@ -26,7 +26,9 @@ bool OthersMayWrite(const struct stat& info) {
 
 }  // namespace
 
-bool OwnedByUserOrRoot(const struct stat& info) { return info.st_uid == geteuid() || info.st_uid == 0; }
+bool OwnedByUserOrRoot(const struct stat& info) {
+  return info.st_uid == geteuid() || info.st_uid == 0;
+}
 
 std::string RefuseForeign(const struct stat& info, const std::string& path, Place place) {
   if (!OwnedByUserOrRoot(info)) return path + " belongs to another user";

@@ -23,8 +23,9 @@ std::string ConfigFolder() {
 }  // namespace
 
 ProfileLocation LocateProfile(const char* fileName) {
-  return LocateUnder(ConfigFolder(), kAppFolder, '/', fileName,
-                     "no configuration folder (neither XDG_CONFIG_HOME nor HOME is an absolute path)");
+  return LocateUnder(
+      ConfigFolder(), kAppFolder, '/', fileName,
+      "no configuration folder (neither XDG_CONFIG_HOME nor HOME is an absolute path)");
 }
 
 }  // namespace kelvo::profile

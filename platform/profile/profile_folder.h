@@ -24,8 +24,8 @@ ProfileLocation LocateProfile(const char* fileName);
 
 // The file in the application's folder under `base`, joined with the system's separator; with no
 // base (empty) the failure is `noBase`. Each system's LocateProfile says what its base is.
-inline ProfileLocation LocateUnder(const std::string& base, std::string_view appFolder, char separator,
-                                   const char* fileName, const char* noBase) {
+inline ProfileLocation LocateUnder(const std::string& base, std::string_view appFolder,
+                                   char separator, const char* fileName, const char* noBase) {
   ProfileLocation where;
   if (!IsPlainFileName(fileName))
     where.failure = "not a plain file name";

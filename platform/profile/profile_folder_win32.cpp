@@ -28,7 +28,8 @@ std::string RoamingAppData() {
 }  // namespace
 
 ProfileLocation LocateProfile(const char* fileName) {
-  return LocateUnder(RoamingAppData(), kAppFolder, '\\', fileName, "the system names no application data folder");
+  return LocateUnder(RoamingAppData(), kAppFolder, '\\', fileName,
+                     "the system names no application data folder");
 }
 
 }  // namespace kelvo::profile

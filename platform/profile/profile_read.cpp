@@ -21,7 +21,8 @@ using namespace kelvo::profile;
 // Says once per file and run of the program why nothing is read from it.
 void SayRefused(const std::string& file, const std::string& refusal) {
   static std::set<std::string> said;
-  if (said.insert(file).second) std::fprintf(stderr, "kelvo: ignoring %s: %s\n", file.c_str(), refusal.c_str());
+  if (said.insert(file).second)
+    std::fprintf(stderr, "kelvo: ignoring %s: %s\n", file.c_str(), refusal.c_str());
 }
 
 // A file that cannot be read, or must not be, reads as a missing one: callers fall back on their

@@ -24,7 +24,8 @@ constexpr std::chrono::milliseconds kLockPatience{2000};
 
 BOOL Fail(const std::string& file, const std::string& reason) {
   WriteRunState& run = CurrentRun();
-  if (!run.firstFailure) std::fprintf(stderr, "kelvo: cannot write %s: %s\n", file.c_str(), reason.c_str());
+  if (!run.firstFailure)
+    std::fprintf(stderr, "kelvo: cannot write %s: %s\n", file.c_str(), reason.c_str());
   if (run.open && !run.firstFailure) run.firstFailure = WriteFailure{file, reason};
   return FALSE;
 }
@@ -49,7 +50,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   // All three null asks for cached writes to be flushed; nothing is cached.
   if (!section && !key && !value) return TRUE;
   if (!section) return Fail(where.path, "no section name");
-  if (const char* refusal = RefuseIniTexts(section, Text(key), Text(value))) return Fail(where.path, refusal);
+  if (const char* refusal = RefuseIniTexts(section, Text(key), Text(value)))
+    return Fail(where.path, refusal);
 
   const OpenedProfile profile = OpenProfile(where, true);
   if (!profile.failure.empty()) return Fail(where.path, profile.failure);
@@ -71,13 +73,15 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   if (text == before.text) return TRUE;  // nothing changes, and a missing file stays missing
   if (!before.unwritable.empty()) return Fail(where.path, before.unwritable);
   // A Unicode file takes Unicode text only, so that it never holds two encodings.
-  if (before.encoding != TextEncoding::Plain && !(IsUtf8(section) && IsUtf8(key ? key : "") && IsUtf8(value ? value : "")))
+  if (before.encoding != TextEncoding::Plain &&
+      !(IsUtf8(section) && IsUtf8(key ? key : "") && IsUtf8(value ? value : "")))
     return Fail(where.path, "the file is Unicode and the text to write is not UTF-8");
   if (file.exists)
     if (const std::string refusal = RefuseReadOnly(folder, profile.fileName); !refusal.empty())
       return Fail(where.path, refusal);
   const auto mode = file.exists ? std::optional<mode_t>(file.mode) : std::nullopt;
-  if (const std::string failure = ReplaceFile(folder, profile.fileName, EncodeProfileText(before.encoding, text), mode);
+  if (const std::string failure =
+          ReplaceFile(folder, profile.fileName, EncodeProfileText(before.encoding, text), mode);
       !failure.empty())
     return Fail(where.path, failure);
   return TRUE;

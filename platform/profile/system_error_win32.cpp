@@ -11,7 +11,8 @@ std::string LastErrorText() {
   wchar_t text[256] = {};
   DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                 error, 0, text, sizeof text / sizeof text[0], nullptr);
-  while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L'.'))
+  while (length > 0 &&
+         (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L'.'))
     --length;
   if (length == 0) return "system error " + std::to_string(error);
   text[length] = L'\0';

@@ -31,7 +31,8 @@ void PutUtf8(std::string& out, std::uint32_t c) {
 
 // The code point at `at` and its length; surrogates are let through when `surrogates` says so.
 // Length 0 for a byte that starts no form.
-std::pair<std::uint32_t, std::size_t> NextCodePoint(std::string_view s, std::size_t at, bool surrogates) {
+std::pair<std::uint32_t, std::size_t> NextCodePoint(std::string_view s, std::size_t at,
+                                                    bool surrogates) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char first = byte(at);
   if (first < 0x80) return {first, 1};
@@ -80,9 +81,12 @@ ProfileText DecodeUtf16(std::string_view bytes, bool little) {
 }  // namespace
 
 ProfileText DecodeProfileText(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Mark)) return {TextEncoding::Utf8, std::string(bytes.substr(kUtf8Mark.size())), {}};
-  if (bytes.starts_with(kUtf16LittleMark)) return DecodeUtf16(bytes.substr(kUtf16LittleMark.size()), true);
-  if (bytes.starts_with(kUtf16BigMark)) return DecodeUtf16(bytes.substr(kUtf16BigMark.size()), false);
+  if (bytes.starts_with(kUtf8Mark))
+    return {TextEncoding::Utf8, std::string(bytes.substr(kUtf8Mark.size())), {}};
+  if (bytes.starts_with(kUtf16LittleMark))
+    return DecodeUtf16(bytes.substr(kUtf16LittleMark.size()), true);
+  if (bytes.starts_with(kUtf16BigMark))
+    return DecodeUtf16(bytes.substr(kUtf16BigMark.size()), false);
   return {TextEncoding::Plain, std::string(bytes), {}};
 }
 

@@ -34,7 +34,8 @@ std::string ReadAll(int fd, std::string& text) {
 WholeFile ReadWholeFile(const Folder& folder, const std::string& name) {
   WholeFile file;
   // Non-blocking, so that a pipe standing where the file should be cannot stall the open.
-  const int fd = openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  const int fd =
+      openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) {
       file.exists = true;

@@ -50,8 +50,8 @@ WholeFile ReadWholeFile(const Folder& folder, const std::string& name) {
     std::size_t have = 0;
     while (have < file.text.size()) {
       DWORD got = 0;
-      if (!ReadFile(handle, file.text.data() + have, static_cast<DWORD>(file.text.size() - have), &got,
-                    nullptr)) {
+      if (!ReadFile(handle, file.text.data() + have, static_cast<DWORD>(file.text.size() - have),
+                    &got, nullptr)) {
         file.failure = LastErrorText();
         break;
       }

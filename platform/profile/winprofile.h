@@ -28,8 +28,8 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 
 // Copies the key's value, or the default (null meaning ""), into `buffer`, cut to size - 1
 // characters; returns the number copied. Null section or key names give the default.
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
-                            int size, LPCSTR fileName);
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR fileName);
 
 // Sets the key's value, creating the file, the section and the key as needed; a null value
 // removes the key, a null key the whole section. Every other byte of the file is kept. The file

@@ -3,8 +3,8 @@
 namespace kelvo::startup {
 
 ModeNeeds NeedsOf(std::string_view commandLine) {
-  const bool settings = commandLine.size() >= 2 && (commandLine[0] == '/' || commandLine[0] == '-') &&
-                        commandLine[1] == 'c';
+  const bool settings = commandLine.size() >= 2 &&
+                        (commandLine[0] == '/' || commandLine[0] == '-') && commandLine[1] == 'c';
   return {{settings ? 1 : 0, !settings, settings, {}}};
 }
 

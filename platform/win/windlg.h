@@ -16,8 +16,8 @@
 // DLGC_BUTTON with DLGC_DEFPUSHBUTTON or DLGC_UNDEFPUSHBUTTON and clicks itself on Space.
 #pragma once
 
-#include "platform/windef/windef.h"
 #include "platform/win/winuser.h"
+#include "platform/windef/windef.h"
 
 // Messages
 constexpr UINT WM_CTLCOLOR = 0x0019;
@@ -44,7 +44,7 @@ constexpr int COLOR_BTNTEXT = 18;
 constexpr int COLOR_BTNHIGHLIGHT = 20;
 
 // Window words
-constexpr int DWL_MSGRESULT = 0;  // a dialog procedure's answer when it returns TRUE
+constexpr int DWL_MSGRESULT = 0;    // a dialog procedure's answer when it returns TRUE
 constexpr int DLGWINDOWEXTRA = 30;  // a dialog class's window extra, which the dialog manager uses
 
 // Dialog styles and the dialog manager's messages

@@ -201,9 +201,9 @@ constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);  // null when memory is short
 void* GlobalLock(HGLOBAL memory);
-BOOL GlobalUnlock(HGLOBAL memory);             // FALSE once the last lock is gone
+BOOL GlobalUnlock(HGLOBAL memory);  // FALSE once the last lock is gone
 DWORD GlobalSize(HGLOBAL memory);
-HGLOBAL GlobalFree(HGLOBAL memory);            // null once freed
+HGLOBAL GlobalFree(HGLOBAL memory);  // null once freed
 
 // The clipboard, the desktop's own: text (CF_TEXT, ending at its first NUL) alone. Data handed
 // to SetClipboardData belongs to the clipboard from then on; GetClipboardData's handle stays

@@ -16,7 +16,8 @@ SIZE PreviewSize() {
 
 VirtualScreen Virtual() {
   return {{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
-          GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+          GetSystemMetrics(SM_CXVIRTUALSCREEN),
+          GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 constexpr LPCSTR kOwnProc = "KelvoScreenWindowProc";
@@ -29,7 +30,8 @@ LRESULT CALLBACK HideCursorProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
   const auto own = reinterpret_cast<WNDPROC>(GetPropA(window, kOwnProc));
   if (message == WM_NCDESTROY) RemovePropA(window, kOwnProc);
-  return own ? CallWindowProcA(own, window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+  return own ? CallWindowProcA(own, window, message, wParam, lParam)
+             : DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -82,8 +84,8 @@ HWND CreateWindowOnScreen(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD s
                           LPVOID param) {
   if (previewWindow && !parent) {
     const SIZE size = PreviewSize();
-    return CreateWindowExA(exStyle, className, title, (style & ~WS_POPUP) | WS_CHILD | WS_DISABLED, 0,
-                           0, size.cx, size.cy, previewWindow, nullptr, instance, param);
+    return CreateWindowExA(exStyle, className, title, (style & ~WS_POPUP) | WS_CHILD | WS_DISABLED,
+                           0, 0, size.cx, size.cy, previewWindow, nullptr, instance, param);
   }
   const HWND window = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent,
                                       idOrMenu, instance, param);

@@ -18,8 +18,12 @@ struct VirtualScreen {
   long width;          // SM_CXVIRTUALSCREEN
   long height;         // SM_CYVIRTUALSCREEN
 
-  constexpr ScreenPoint ToSaver(ScreenPoint system) const { return {system.x - origin.x, system.y - origin.y}; }
-  constexpr ScreenPoint ToSystem(ScreenPoint saver) const { return {saver.x + origin.x, saver.y + origin.y}; }
+  constexpr ScreenPoint ToSaver(ScreenPoint system) const {
+    return {system.x - origin.x, system.y - origin.y};
+  }
+  constexpr ScreenPoint ToSystem(ScreenPoint saver) const {
+    return {saver.x + origin.x, saver.y + origin.y};
+  }
 };
 
 }  // namespace kelvo::win32

@@ -9,8 +9,8 @@ using DWORD = std::uint32_t;
 using LONG = std::int32_t;
 using BOOL = int;
 using UINT = unsigned int;
-using WPARAM = WORD;   // 16 bits, as the programs of this system were written for
-using LPARAM = LONG;   // 32 bits: a low and a high 16-bit half
+using WPARAM = WORD;  // 16 bits, as the programs of this system were written for
+using LPARAM = LONG;  // 32 bits: a low and a high 16-bit half
 using LRESULT = LONG;
 using COLORREF = DWORD;  // 0x00BBGGRR
 using LPSTR = char*;
@@ -30,8 +30,8 @@ using ATOM = WORD;
 #define KELVO_DECLARE_HANDLE(name) \
   struct name##__ {};              \
   using name = name##__*
-#define KELVO_DECLARE_GDI_HANDLE(name)      \
-  struct name##__ : HGDIOBJ__ {};           \
+#define KELVO_DECLARE_GDI_HANDLE(name) \
+  struct name##__ : HGDIOBJ__ {};      \
   using name = name##__*
 
 KELVO_DECLARE_HANDLE(HWND);
@@ -85,7 +85,8 @@ constexpr LONG MAKELONG(WORD lo, WORD hi) {
 }
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return MAKELONG(lo, hi); }
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-  return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
+  return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
+         (static_cast<COLORREF>(b) << 16);
 }
 constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }

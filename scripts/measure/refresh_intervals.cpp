@@ -24,14 +24,20 @@ int main(int argc, char** argv) {
       while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
     QueryPerformanceCounter(&after);
-    intervals.push_back(static_cast<double>(after.QuadPart - before.QuadPart) * 1000 / static_cast<double>(frequency.QuadPart));
+    intervals.push_back(static_cast<double>(after.QuadPart - before.QuadPart) * 1000 /
+                        static_cast<double>(frequency.QuadPart));
     before = after;
   }
   std::vector<double> sorted = intervals;
   std::sort(sorted.begin(), sorted.end());
-  const auto at = [&](double share) { return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))]; };
+  const auto at = [&](double share) {
+    return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+  };
   const double median = at(0.5);
-  std::printf("%d waits: median %.3f ms; from it: 5%% %+.3f, 95%% %+.3f, shortest %+.3f, longest %+.3f ms\n",
-              waits, median, at(0.05) - median, at(0.95) - median, sorted.front() - median, sorted.back() - median);
+  std::printf(
+      "%d waits: median %.3f ms; from it: 5%% %+.3f, 95%% %+.3f, shortest %+.3f, longest %+.3f "
+      "ms\n",
+      waits, median, at(0.05) - median, at(0.95) - median, sorted.front() - median,
+      sorted.back() - median);
   return 0;
 }

@@ -36,7 +36,8 @@ double NowMs() {
 double CpuMs(pid_t pid) {
   double nanoseconds = 0;
   std::error_code ignored;  // a thread may end while the folder is read
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
     std::ifstream schedstat(task.path() / "schedstat");
     double thread = 0;
     if (schedstat >> thread) nanoseconds += thread;
@@ -59,7 +60,8 @@ bool Exited(pid_t pid) {
 
 // Any pixel not black in the rows around the screen's middle.
 bool DotsShown(Display* x, int width, int height) {
-  XImage* image = XGetImage(x, DefaultRootWindow(x), 0, height / 2 - 8, width, 16, AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(x, DefaultRootWindow(x), 0, height / 2 - 8, width, 16, AllPlanes, ZPixmap);
   if (!image) return false;
   bool lit = false;
   for (int y = 0; y < image->height && !lit; ++y)
@@ -85,7 +87,9 @@ int main(int argc, char** argv) {
     program = 7;
   }
   if (argc <= program || std::strcmp(argv[program - 1], "--") != 0) {
-    std::fprintf(stderr, "usage: %s SECONDS XSERVER_PID key|nokey [--then COMMAND] -- COMMAND ARG...\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s SECONDS XSERVER_PID key|nokey [--then COMMAND] -- COMMAND ARG...\n",
+                 argv[0]);
     return 2;
   }
   const double seconds = std::atof(argv[1]);

@@ -43,13 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, ButtonMouse,
     ::testing::Values(
         MouseScript{"PressRelease", {{WM_LBUTTONDOWN, kInside}, {WM_LBUTTONUP, kInside}}, 1},
-        MouseScript{"ReleaseOutside", {{WM_LBUTTONDOWN, kInside}, {WM_MOUSEMOVE, kOutside},
-                                       {WM_LBUTTONUP, kOutside}}, 0},
-        MouseScript{"OutAndBackIn", {{WM_LBUTTONDOWN, kInside}, {WM_MOUSEMOVE, kOutside},
-                                     {WM_MOUSEMOVE, kInside}, {WM_LBUTTONUP, kInside}}, 1},
+        MouseScript{"ReleaseOutside",
+                    {{WM_LBUTTONDOWN, kInside}, {WM_MOUSEMOVE, kOutside}, {WM_LBUTTONUP, kOutside}},
+                    0},
+        MouseScript{"OutAndBackIn",
+                    {{WM_LBUTTONDOWN, kInside},
+                     {WM_MOUSEMOVE, kOutside},
+                     {WM_MOUSEMOVE, kInside},
+                     {WM_LBUTTONUP, kInside}},
+                    1},
         MouseScript{"ReleaseWithoutPress", {{WM_LBUTTONUP, kInside}}, 0},
-        MouseScript{"TwoClicks", {{WM_LBUTTONDOWN, kInside}, {WM_LBUTTONUP, kInside},
-                                  {WM_LBUTTONDOWN, kInside}, {WM_LBUTTONUP, kInside}}, 2}),
+        MouseScript{"TwoClicks",
+                    {{WM_LBUTTONDOWN, kInside},
+                     {WM_LBUTTONUP, kInside},
+                     {WM_LBUTTONDOWN, kInside},
+                     {WM_LBUTTONUP, kInside}},
+                    2}),
     ::testing::PrintToStringParamName());
 
 TEST_F(Button, APressCapturesTheMouseTakesTheFocusAndSinksTheButton) {
@@ -120,7 +129,8 @@ TEST_F(Button, FocusIsMarkedRoundTheTextAndGoesAgain) {
   const std::vector<COLORREF> unfocused = Picture(button);
   SetFocus(button);
   EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0), 0x0008);
-  EXPECT_GT(CountPixels(button, bwcc::kFrame), static_cast<int>(std::count(unfocused.begin(), unfocused.end(), bwcc::kFrame)));
+  EXPECT_GT(CountPixels(button, bwcc::kFrame),
+            static_cast<int>(std::count(unfocused.begin(), unfocused.end(), bwcc::kFrame)));
   SetFocus(parent);
   EXPECT_EQ(Picture(button), unfocused);
 }

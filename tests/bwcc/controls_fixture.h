@@ -28,10 +28,9 @@ class ControlsFixture : public HeadlessSystem {
   }
 
   HWND Child(LPCSTR className, int id, LPCSTR text, DWORD style, RECT area) {
-    const HWND child =
-        CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, area.left, area.top,
-                     area.right - area.left, area.bottom - area.top, parent,
-                     kelvo::MakeHandle<HMENU>(static_cast<WORD>(id)), nullptr);
+    const HWND child = CreateWindow(
+        className, text, WS_CHILD | WS_VISIBLE | style, area.left, area.top, area.right - area.left,
+        area.bottom - area.top, parent, kelvo::MakeHandle<HMENU>(static_cast<WORD>(id)), nullptr);
     UpdateWindow(parent);
     UpdateWindow(child);
     return child;

@@ -61,7 +61,8 @@ constexpr DLGITEMTEMPLATE kDefaultItems[] = {
     {IDOK, "BorBtn", "OK", 50, 40, 32, 14, 0x50030001},
     {IDCANCEL, "BorBtn", "Cancel", 90, 40, 32, 14, 0x50030001},
 };
-constexpr DLGTEMPLATE kDefaultDialog{"bordlg", "Defaults", 0x80C00000, 10, 10, 140, 60, kDefaultItems};
+constexpr DLGTEMPLATE kDefaultDialog{"bordlg", "Defaults", 0x80C00000, 10,
+                                     10,       140,        60,         kDefaultItems};
 constexpr MODULEDIALOG kDefaultDialogs[] = {{"DEFAULTS", &kDefaultDialog}};
 constexpr MODULEDEFINITION kDefaultModule{"TEST", "a dialog of default buttons", kDefaultDialogs};
 
@@ -84,7 +85,8 @@ TEST_F(DialogFace, EnterPressesTheTemplatesFirstDefaultButtonUnlessTheDialogName
     defaultNamedAtStart = named;
     Key(VK_RETURN);
     Key(VK_RETURN, 0, true);
-    EXPECT_EQ(run(LoadModule(&kDefaultModule), "DEFAULTS", nullptr, &EndWithTheCommand, 0), named ? named : 5)
+    EXPECT_EQ(run(LoadModule(&kDefaultModule), "DEFAULTS", nullptr, &EndWithTheCommand, 0),
+              named ? named : 5)
         << "named " << named;
   }
 }

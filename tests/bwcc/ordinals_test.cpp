@@ -7,7 +7,8 @@ class Ordinals : public HeadlessSystem {};
 
 TEST_F(Ordinals, OnlyTheModalDialogIsExported) {
   EXPECT_NE(BWCCGetProcAddress(BWCC_ORD_DIALOGBOXPARAM), nullptr);
-  for (WORD ordinal : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(BWCCGetProcAddress(ordinal), nullptr) << ordinal;
+  for (WORD ordinal : {0, 1, 2, 4, 5, 6})
+    EXPECT_EQ(BWCCGetProcAddress(ordinal), nullptr) << ordinal;
 }
 
 const MODULEDEFINITION kNoDialogs{"TEST", "no dialogs", {}};

@@ -16,9 +16,9 @@ TEST(WrapForBox, BreaksLongLinesAfterABlankOrSeparatorElseAtTheWidth) {
   const Case cases[] = {
       {"", ""},
       {"short\n\nlines stay", "short\n\nlines stay"},
-      {"0123456789", "0123456789"},                // exactly the width
-      {"0123456789a", "0123456789\na"},           // one over, no place to break
-      {"one two three", "one two\nthree"},         // the blank at the break goes
+      {"0123456789", "0123456789"},         // exactly the width
+      {"0123456789a", "0123456789\na"},     // one over, no place to break
+      {"one two three", "one two\nthree"},  // the blank at the break goes
       {"/home/me/.config/x", "/home/me/\n.config/x"},
       {"C:\\Users\\me\\x", "C:\\Users\\\nme\\x"},
       {"a b\n0123456789abcdefghij", "a b\n0123456789\nabcdefghij"},
@@ -42,7 +42,8 @@ TEST(WrapForBox, AVeryLongPathComesOutInABoundedBox) {
   }
   EXPECT_LE(longest, kBoxColumns);
   EXPECT_EQ(lines, kBoxLines);
-  EXPECT_TRUE(wrapped.starts_with("Kelvo could not save its settings to /a-folder-of-a-long-name/")) << wrapped;
+  EXPECT_TRUE(wrapped.starts_with("Kelvo could not save its settings to /a-folder-of-a-long-name/"))
+      << wrapped;
   EXPECT_TRUE(wrapped.ends_with("...")) << wrapped;
 }
 

@@ -36,7 +36,8 @@ TEST(DisplayDefaults, AMessageBoxIsOneLineOnStderrThatNobodyCanSayYesTo) {
     BoxButtons buttons;
     BoxAnswer answer;
   };
-  for (const Case& c : {Case{BoxButtons::Ok, BoxAnswer::Ok}, Case{BoxButtons::YesNo, BoxAnswer::No}}) {
+  for (const Case& c :
+       {Case{BoxButtons::Ok, BoxAnswer::Ok}, Case{BoxButtons::YesNo, BoxAnswer::No}}) {
     RequiredOnly screen;
     ::testing::internal::CaptureStderr();
     const BoxAnswer answer = screen.ShowMessageBox("Kelvo", "Cannot write\nCONTROL.INI", c.buttons);
@@ -107,7 +108,8 @@ TEST(DisplayChoice, AnEmptyChoiceIsWaylandWhereOnlyWaylandDisplayIsSet) {
   const Case cases[] = {
       {"kelvo-test-none", nullptr, "cannot connect to the Wayland display \"kelvo-test-none\""},
       {"", nullptr, "DISPLAY is not set"},
-      {"kelvo-test-none", ":kelvo-test-none", "cannot connect to the X display \":kelvo-test-none\""},
+      {"kelvo-test-none", ":kelvo-test-none",
+       "cannot connect to the X display \":kelvo-test-none\""},
       {nullptr, ":kelvo-test-none", "cannot connect to the X display \":kelvo-test-none\""},
   };
   for (const Case& c : cases) {

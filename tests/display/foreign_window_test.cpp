@@ -14,8 +14,8 @@ TEST(ParseWindowId, ReadsDecimalAndHex) {
 }
 
 TEST(ParseWindowId, RefusesWhatNamesNoWindow) {
-  for (const char* text : {"", "0", "0x", "0x0", "window", "12abc", "-5", "0x-5", "4294967296",
-                           "0x100000000", "1 2"})
+  for (const char* text :
+       {"", "0", "0x", "0x0", "window", "12abc", "-5", "0x-5", "4294967296", "0x100000000", "1 2"})
     EXPECT_EQ(ParseWindowId(text), std::nullopt) << '"' << text << '"';
 }
 

@@ -22,11 +22,17 @@ TEST(Utf8ToLatin1, NarrowsLatin1AndMarksTheRest) {
       {"", ""},
       {"12:34", "12:34"},
       {"Caf\xC3\xA9 \xC3\xBF", "Caf\xE9 \xFF"},
-      {"\xE2\x82\xAC" "5", "?5"},         // the euro sign is not Latin-1
-      {"a\xF0\x9F\x98\x80" "b", "a?b"},   // nor is an emoji
-      {"a\xC3", "a"},                    // cut short
-      {"a\x80\xFF" "b", "ab"},            // stray bytes
-      {"\xE2\x82z", "z"},               // a sequence broken off
+      {"\xE2\x82\xAC"
+       "5",
+       "?5"},  // the euro sign is not Latin-1
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       "a?b"},         // nor is an emoji
+      {"a\xC3", "a"},  // cut short
+      {"a\x80\xFF"
+       "b",
+       "ab"},              // stray bytes
+      {"\xE2\x82z", "z"},  // a sequence broken off
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1) << c.utf8;
 }

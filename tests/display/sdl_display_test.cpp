@@ -49,7 +49,8 @@ class SdlDisplayTest : public ::testing::Test {
   }
 
   SurfaceId FullScreen() {
-    return screen->CreateSurface({{0, 0, screen->ScreenWidth(), screen->ScreenHeight()}, false, ""});
+    return screen->CreateSurface(
+        {{0, 0, screen->ScreenWidth(), screen->ScreenHeight()}, false, ""});
   }
 
   void Fill(SurfaceId id, std::uint32_t rgb) {
@@ -144,19 +145,21 @@ TEST_F(SdlDisplayTest, FullScreenSurfaceStartsBlackAndCoversTheScreen) {
   const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, screen->ScreenWidth());
-  EXPECT_TRUE(std::all_of(shot->pixels.begin(), shot->pixels.end(),
-                          [](std::uint32_t v) { return v == 0; }))
-      << "some of the screen is not covered";
+  EXPECT_TRUE(std::all_of(shot->pixels.begin(), shot->pixels.end(), [](std::uint32_t v) {
+    return v == 0;
+  })) << "some of the screen is not covered";
 }
 
 // The pages of the pixels that are in memory.
 std::size_t ResidentPages(const PixelBuffer& p) {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(p.pixels) & ~(page - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(p.pixels + static_cast<std::ptrdiff_t>(p.height - 1) * p.stride + p.width);
+  const auto end = reinterpret_cast<std::uintptr_t>(
+      p.pixels + static_cast<std::ptrdiff_t>(p.height - 1) * p.stride + p.width);
   std::vector<unsigned char> resident((end - begin + page - 1) / page);
   if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0) return SIZE_MAX;
-  return static_cast<std::size_t>(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+  return static_cast<std::size_t>(
+      std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
 }
 
 TEST_F(SdlDisplayTest, PixelsTakeMemoryOnlyWhereDrawn) {
@@ -167,7 +170,8 @@ TEST_F(SdlDisplayTest, PixelsTakeMemoryOnlyWhereDrawn) {
   const int row = p.height / 2;
   std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(row) * p.stride, p.width, kRed);
   screen->Present(id, {0, row, p.width, 1});
-  const std::size_t rowPages = p.width * sizeof(std::uint32_t) / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + 2;
+  const std::size_t rowPages =
+      p.width * sizeof(std::uint32_t) / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + 2;
   EXPECT_LE(ResidentPages(screen->Pixels(id)), rowPages);
 }
 
@@ -180,7 +184,8 @@ TEST_F(SdlDisplayTest, SurfaceIsShownByItsFirstPresentOrTheFirstWait) {
   for (const auto& c : cases) {
     const SurfaceId id = screen->CreateSurface({{10, 10, 200, 100}, false, c.title});
     ASSERT_NE(id, 0);
-    const std::string shown = std::string("xdotool search --onlyvisible --name '^") + c.title + "$' >/dev/null";
+    const std::string shown =
+        std::string("xdotool search --onlyvisible --name '^") + c.title + "$' >/dev/null";
     EXPECT_FALSE(RunWith(server, shown)) << c.title << ": shown before it had a picture";
     Fill(id, kRed);
     if (c.present)
@@ -239,7 +244,8 @@ TEST_F(SdlDisplayTest, KeysArriveAsVirtualKeys) {
                       "xdotool key a 7 Return Shift_L Control_L Alt_L F12 Left Delete semicolon "
                       "Escape shift+F5"));
   // The last two are shift+F5.
-  const int expected[] = {'A', '7', 0x0D, 0x10, 0x11, 0x12, 0x7B, 0x25, 0x2E, 0xBA, 0x1B, 0x10, 0x74};
+  const int expected[] = {'A',  '7',  0x0D, 0x10, 0x11, 0x12, 0x7B,
+                          0x25, 0x2E, 0xBA, 0x1B, 0x10, 0x74};
   const std::vector<Event> keys = Collect(std::size(expected), IsKeyDown);
   ASSERT_EQ(keys.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i)
@@ -401,7 +407,8 @@ TEST_F(SdlDisplayTest, ClockAndRefreshAreThoseOfARealScreen) {
   const std::int64_t before = screen->NowMicroseconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   const std::int64_t elapsed = screen->NowMicroseconds() - before;
-  const auto outer = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - outerStart);
+  const auto outer =
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - outerStart);
   EXPECT_GE(elapsed, 30'000);
   EXPECT_LE(elapsed, outer.count() + 1);
   EXPECT_GE(screen->RefreshMicroseconds(), 1'000'000 / 500);

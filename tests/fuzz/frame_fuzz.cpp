@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const int width = Side(input, kLargestScreenWidth);
   const int height = Side(input, kLargestScreenHeight);
-  const TFrameSettings settings{input.ConsumeIntegral<std::int16_t>(), input.ConsumeIntegral<std::int16_t>(),
+  const TFrameSettings settings{input.ConsumeIntegral<std::int16_t>(),
+                                input.ConsumeIntegral<std::int16_t>(),
                                 input.ConsumeIntegral<std::int16_t>()};
   const int frames = input.ConsumeIntegralInRange(1, kMostFrames);
   const int hour = input.ConsumeIntegralInRange(0, 23);

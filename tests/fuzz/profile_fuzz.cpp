@@ -43,14 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool removes = input.ConsumeBool();
   const std::string text = input.ConsumeRemainingBytesAsString();
 
-  if (const auto found = FindIniValue(text, TrimBlanks(section), TrimBlanks(key))) kelvo::crt::atol(std::string(*found).c_str());
+  if (const auto found = FindIniValue(text, TrimBlanks(section), TrimBlanks(key)))
+    kelvo::crt::atol(std::string(*found).c_str());
   if (RefuseIniTexts(section, key, value)) return 0;
 
-  const bool sameEntry = SameName(TrimBlanks(section), TrimBlanks(otherSection)) && SameName(TrimBlanks(key), TrimBlanks(otherKey));
-  const auto otherBefore = Owned(FindIniValue(text, TrimBlanks(otherSection), TrimBlanks(otherKey)));
-  const std::string edited =
-      EditIniText(text, section, key, removes ? std::nullopt : std::optional<std::string_view>(value));
-  if (!removes) Require(FindIniValue(edited, TrimBlanks(section), TrimBlanks(key)) == TrimBlanks(value));
-  if (!sameEntry) Require(Owned(FindIniValue(edited, TrimBlanks(otherSection), TrimBlanks(otherKey))) == otherBefore);
+  const bool sameEntry = SameName(TrimBlanks(section), TrimBlanks(otherSection)) &&
+                         SameName(TrimBlanks(key), TrimBlanks(otherKey));
+  const auto otherBefore =
+      Owned(FindIniValue(text, TrimBlanks(otherSection), TrimBlanks(otherKey)));
+  const std::string edited = EditIniText(
+      text, section, key, removes ? std::nullopt : std::optional<std::string_view>(value));
+  if (!removes)
+    Require(FindIniValue(edited, TrimBlanks(section), TrimBlanks(key)) == TrimBlanks(value));
+  if (!sameEntry)
+    Require(Owned(FindIniValue(edited, TrimBlanks(otherSection), TrimBlanks(otherKey))) ==
+            otherBefore);
   return 0;
 }

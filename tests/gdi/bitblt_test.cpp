@@ -53,11 +53,16 @@ TEST_F(BitBltTest, RasterOperationsCombineSourceDestinationAndBrush) {
     DWORD rop;
     std::uint32_t expected;
   } cases[] = {
-      {"SRCCOPY", SRCCOPY, s},         {"SRCPAINT", SRCPAINT, s | d},
-      {"SRCAND", SRCAND, s & d},       {"SRCINVERT", SRCINVERT, s ^ d},
-      {"NOTSRCCOPY", NOTSRCCOPY, ~s & kMask}, {"DSTINVERT", DSTINVERT, ~d & kMask},
-      {"PATCOPY", PATCOPY, p},         {"BLACKNESS", BLACKNESS, 0},
-      {"WHITENESS", WHITENESS, kMask}, {"MERGECOPY", 0x00C000CA, p & s},
+      {"SRCCOPY", SRCCOPY, s},
+      {"SRCPAINT", SRCPAINT, s | d},
+      {"SRCAND", SRCAND, s & d},
+      {"SRCINVERT", SRCINVERT, s ^ d},
+      {"NOTSRCCOPY", NOTSRCCOPY, ~s & kMask},
+      {"DSTINVERT", DSTINVERT, ~d & kMask},
+      {"PATCOPY", PATCOPY, p},
+      {"BLACKNESS", BLACKNESS, 0},
+      {"WHITENESS", WHITENESS, kMask},
+      {"MERGECOPY", 0x00C000CA, p & s},
   };
   HDC source = MemoryDC(3, 3, ColourOf(s));
   HDC dest = MemoryDC(3, 3);
@@ -111,9 +116,9 @@ TEST_F(BitBltTest, ClipsAgainstSourceAndDestinationWhateverTheArguments) {
   const std::vector<std::uint32_t> src = Snapshot(source, sw, sh);
   for (const auto& rop : kSourceRops)
     for (const auto& c : cases) {
-      SCOPED_TRACE(testing::Message() << std::hex << rop.rop << std::dec << ": " << c.x << ", "
-                                      << c.y << ", " << c.w << " x " << c.h << " from " << c.sx
-                                      << ", " << c.sy);
+      SCOPED_TRACE(testing::Message()
+                   << std::hex << rop.rop << std::dec << ": " << c.x << ", " << c.y << ", " << c.w
+                   << " x " << c.h << " from " << c.sx << ", " << c.sy);
       HDC dest = Numbered(dw, dh, 0x0B0A00);
       const std::vector<std::uint32_t> before = Snapshot(dest, dw, dh);
       EXPECT_TRUE(BitBlt(dest, c.x, c.y, c.w, c.h, source, c.sx, c.sy, rop.rop));
@@ -136,12 +141,12 @@ TEST_F(BitBltTest, ClipsAgainstSourceAndDestinationWhateverTheArguments) {
 // The result must be as if the source were read in full before anything is written.
 TEST_F(BitBltTest, OverlappingTransferWithinOneContextInEveryDirection) {
   constexpr int w = 12, h = 10, left = 3, top = 3, bw = 5, bh = 4;
-  const POINT shifts[] = {{1, 0},  {-1, 0}, {0, 1},  {0, -1}, {2, 2},
+  const POINT shifts[] = {{1, 0},   {-1, 0}, {0, 1},  {0, -1}, {2, 2},
                           {-2, -2}, {3, -1}, {-3, 1}, {4, 0},  {0, 0}};
   for (const auto& rop : kSourceRops)
     for (const POINT& shift : shifts) {
-      SCOPED_TRACE(testing::Message() << std::hex << rop.rop << std::dec << " by " << shift.x
-                                      << ", " << shift.y);
+      SCOPED_TRACE(testing::Message()
+                   << std::hex << rop.rop << std::dec << " by " << shift.x << ", " << shift.y);
       HDC dc = Numbered(w, h, 0x400000);
       std::vector<std::uint32_t> expected = Snapshot(dc, w, h);
       const std::vector<std::uint32_t> before = expected;
@@ -167,8 +172,8 @@ TEST_F(BitBltTest, PaintingTheCornerSpriteOntoItsOwnBitmap) {
   SetPixel(dc, 12, 4, RGB(80, 80, 80));
   BitBlt(dc, 9, 1, 8, 8, dc, 0, 0, SRCPAINT);
   EXPECT_EQ(GetPixel(dc, 12, 4), RGB(255, 255, 116));  // inside the disc: ORed
-  EXPECT_EQ(GetPixel(dc, 9, 1), RGB(0, 0, 0));          // the sprite's black corner
-  EXPECT_EQ(GetPixel(dc, 11, 1), RGB(200, 200, 200));   // its outline
+  EXPECT_EQ(GetPixel(dc, 9, 1), RGB(0, 0, 0));         // the sprite's black corner
+  EXPECT_EQ(GetPixel(dc, 11, 1), RGB(200, 200, 200));  // its outline
 }
 
 TEST_F(BitBltTest, TransfersBetweenSurfaceAndMemoryHonourOriginsAndClips) {

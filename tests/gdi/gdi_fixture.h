@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/test_hooks.h"
 #include "platform/gdi/surface_dc.h"
+#include "platform/gdi/test_hooks.h"
 #include "platform/gdi/wingdi.h"
 
 class GdiTest : public ::testing::Test {

@@ -19,10 +19,11 @@ struct Twins {
   static constexpr int kWidth = 600;
   static constexpr int kHeight = 11;
 
-  Twins() : plainA(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
-            plainB(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
-            shownMapped(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, kMarker),
-            shownPlain(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, kMarker) {
+  Twins()
+      : plainA(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
+        plainB(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, 0),
+        shownMapped(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, kMarker),
+        shownPlain(kWidth, kHeight, {0, 0}, {0, 0, kWidth, kHeight}, kMarker) {
     for (HDC* dc : {&mappedA, &mappedB}) {
       *dc = CreateCompatibleDC(nullptr);
       SelectObject(*dc, CreateCompatibleBitmap(*dc, kWidth, kHeight));
@@ -94,7 +95,8 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
 struct Recorded : Surface {
   Recorded() : Surface(40, 10, {0, 0}, {0, 0, 40, 10}, 0), map(40, 10) {
     kelvo::gdi::DeleteSurfaceDC(dc);
-    dc = kelvo::gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0}, {0, 0, 40, 10}, &map);
+    dc = kelvo::gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0}, {0, 0, 40, 10},
+                                     &map);
     At(30, 5) = kMarker;
   }
   kelvo::gdi::InkMap map;

@@ -28,12 +28,30 @@ TEST_F(LineTest, LinesLeaveOutTheirEndPoint) {
     POINT from, to;
     Rows expected;
   } cases[] = {
-      {"right", {1, 1}, {5, 1}, {"........", ".PPPP...", "........", "........", "........", "........"}},
-      {"left", {5, 1}, {1, 1}, {"........", "..PPPP..", "........", "........", "........", "........"}},
-      {"down", {2, 0}, {2, 4}, {"..P.....", "..P.....", "..P.....", "..P.....", "........", "........"}},
-      {"diagonal", {0, 0}, {4, 4}, {"P.......", ".P......", "..P.....", "...P....", "........", "........"}},
-      {"up and right", {1, 5}, {7, 2}, {"........", "........", "......P.", "....PP..", "..PP....", ".P......"}},
-      {"a point", {3, 3}, {3, 3}, {"........", "........", "........", "........", "........", "........"}},
+      {"right",
+       {1, 1},
+       {5, 1},
+       {"........", ".PPPP...", "........", "........", "........", "........"}},
+      {"left",
+       {5, 1},
+       {1, 1},
+       {"........", "..PPPP..", "........", "........", "........", "........"}},
+      {"down",
+       {2, 0},
+       {2, 4},
+       {"..P.....", "..P.....", "..P.....", "..P.....", "........", "........"}},
+      {"diagonal",
+       {0, 0},
+       {4, 4},
+       {"P.......", ".P......", "..P.....", "...P....", "........", "........"}},
+      {"up and right",
+       {1, 5},
+       {7, 2},
+       {"........", "........", "......P.", "....PP..", "..PP....", ".P......"}},
+      {"a point",
+       {3, 3},
+       {3, 3},
+       {"........", "........", "........", "........", "........", "........"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +76,8 @@ TEST_F(LineTest, CurrentPositionFollowsTheLines) {
   MoveToEx(dc, 0, 0, &previous);
   EXPECT_EQ(previous.x, 1);
   EXPECT_EQ(previous.y, 1);
-  EXPECT_EQ(Drawn(), (Rows{"........", ".PPPPPP.", ".P....P.", ".P....P.", ".P......", "........"}));
+  EXPECT_EQ(Drawn(),
+            (Rows{"........", ".PPPPPP.", ".P....P.", ".P....P.", ".P......", "........"}));
   EXPECT_FALSE(LineTo(nullptr, 1, 1));
   EXPECT_FALSE(MoveToEx(nullptr, 1, 1, nullptr));
 }
@@ -70,15 +89,25 @@ TEST_F(LineTest, LinesFromFarOutsideCrossTheBitmapWhereTheyShould) {
     POINT from, to;
     Rows expected;
   } cases[] = {
-      {"row across everything", {INT_MIN, 3}, {INT_MAX, 3},
+      {"row across everything",
+       {INT_MIN, 3},
+       {INT_MAX, 3},
        {"........", "........", "........", "PPPPPPPP", "........", "........"}},
-      {"column back up", {5, INT_MAX}, {5, INT_MIN},
+      {"column back up",
+       {5, INT_MAX},
+       {5, INT_MIN},
        {".....P..", ".....P..", ".....P..", ".....P..", ".....P..", ".....P.."}},
-      {"corner to corner", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX},
+      {"corner to corner",
+       {INT_MIN, INT_MIN},
+       {INT_MAX, INT_MAX},
        {"P.......", ".P......", "..P.....", "...P....", "....P...", ".....P.."}},
-      {"shallow through the middle", {-1000000, -498}, {1000000, 502},
+      {"shallow through the middle",
+       {-1000000, -498},
+       {1000000, 502},
        {"........", "........", "PPPPPPPP", "........", "........", "........"}},
-      {"passing by", {INT_MIN, -1}, {INT_MAX, -1},
+      {"passing by",
+       {INT_MIN, -1},
+       {INT_MAX, -1},
        {"........", "........", "........", "........", "........", "........"}},
   };
   for (const auto& c : cases) {
@@ -93,25 +122,29 @@ TEST_F(LineTest, LinesFromFarOutsideCrossTheBitmapWhereTheyShould) {
 TEST_F(LineTest, PolygonIsFilledAndOutlined) {
   const POINT square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
   EXPECT_TRUE(Polygon(dc, square, 4));
-  EXPECT_EQ(Drawn(), (Rows{"........", ".PPPPP..", ".PBBBP..", ".PBBBP..", ".PPPPP..", "........"}));
+  EXPECT_EQ(Drawn(),
+            (Rows{"........", ".PPPPP..", ".PBBBP..", ".PBBBP..", ".PPPPP..", "........"}));
 }
 
 TEST_F(LineTest, PolygonWithoutPenShowsItsFillRule) {
   SelectObject(dc, GetStockObject(NULL_PEN));
   const POINT triangle[] = {{0, 0}, {8, 0}, {0, 6}};
   Polygon(dc, triangle, 3);
-  EXPECT_EQ(Drawn(), (Rows{"BBBBBBB.", "BBBBBB..", "BBBBB...", "BBB.....", "BB......", "B......."}));
+  EXPECT_EQ(Drawn(),
+            (Rows{"BBBBBBB.", "BBBBBB..", "BBBBB...", "BBB.....", "BB......", "B......."}));
 
   // Two overlapping squares: the overlap is outside under the alternate rule.
   Fill(dc, 8, 6, RGB(0, 0, 0));
-  const POINT twice[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {6, 2}, {2, 2}, {2, 6}, {6, 6}, {6, 2}};
+  const POINT twice[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0},
+                         {6, 2}, {2, 2}, {2, 6}, {6, 6}, {6, 2}};
   Polygon(dc, twice, 10);
   EXPECT_EQ(Drawn()[3], "BB..BB..");
 }
 
 TEST_F(LineTest, PolygonFromHugeCoordinatesCoversTheBitmap) {
   SelectObject(dc, GetStockObject(NULL_PEN));
-  const POINT huge[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
+  const POINT huge[] = {
+      {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
   Polygon(dc, huge, 4);
   for (const std::string& row : Drawn()) EXPECT_EQ(row, "BBBBBBBB");
 }

@@ -29,8 +29,10 @@ TEST_F(ObjectTest, StockBrushesHaveTheirColours) {
   const struct {
     int stock;
     COLORREF colour;
-  } cases[] = {{WHITE_BRUSH, RGB(255, 255, 255)}, {LTGRAY_BRUSH, RGB(192, 192, 192)},
-               {GRAY_BRUSH, RGB(128, 128, 128)},  {DKGRAY_BRUSH, RGB(64, 64, 64)},
+  } cases[] = {{WHITE_BRUSH, RGB(255, 255, 255)},
+               {LTGRAY_BRUSH, RGB(192, 192, 192)},
+               {GRAY_BRUSH, RGB(128, 128, 128)},
+               {DKGRAY_BRUSH, RGB(64, 64, 64)},
                {BLACK_BRUSH, RGB(0, 0, 0)}};
   HDC dc = MemoryDC(2, 2, RGB(1, 2, 3));
   for (const auto& c : cases) {
@@ -111,9 +113,14 @@ TEST_F(ObjectTest, CompatibleBitmapSizes) {
     bool made;
     int expectWidth, expectHeight;
   } cases[] = {
-      {5, 3, true, 5, 3},        {0, 7, true, 1, 1},         {7, 0, true, 1, 1},
-      {-1, 5, false, 0, 0},      {5, -1, false, 0, 0},       {INT_MIN, 1, false, 0, 0},
-      {INT_MAX, INT_MAX, false, 0, 0}, {100000, 100000, false, 0, 0},
+      {5, 3, true, 5, 3},
+      {0, 7, true, 1, 1},
+      {7, 0, true, 1, 1},
+      {-1, 5, false, 0, 0},
+      {5, -1, false, 0, 0},
+      {INT_MIN, 1, false, 0, 0},
+      {INT_MAX, INT_MAX, false, 0, 0},
+      {100000, 100000, false, 0, 0},
   };
   HDC dc = CreateCompatibleDC(nullptr);
   for (const auto& c : cases) {
@@ -149,7 +156,7 @@ TEST_F(ObjectTest, FreedBitmapStorageIsReusedForTheSameSize) {
 
   HBITMAP other = CreateCompatibleBitmap(dc, 320, 240);
   EXPECT_EQ(kelvo::gdi::test::BitmapAllocations(), allocations + 1);
-  HBITMAP held = CreateCompatibleBitmap(dc, 640, 480);  // the kept storage
+  HBITMAP held = CreateCompatibleBitmap(dc, 640, 480);    // the kept storage
   HBITMAP second = CreateCompatibleBitmap(dc, 640, 480);  // needs fresh storage
   EXPECT_EQ(kelvo::gdi::test::BitmapPixels(held), storage);
   EXPECT_NE(kelvo::gdi::test::BitmapPixels(second), storage);

@@ -20,45 +20,59 @@ struct HostileCall {
 const POINT kHugePolygon[] = {{INT_MIN, 0}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {0, INT_MAX}};
 
 const HostileCall kCalls[] = {
-    {"Rectangle over everything", [](HDC dc) { Rectangle(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX); }},
-    {"Rectangle at the far end", [](HDC dc) { Rectangle(dc, INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX); }},
+    {"Rectangle over everything",
+     [](HDC dc) { Rectangle(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX); }},
+    {"Rectangle at the far end",
+     [](HDC dc) { Rectangle(dc, INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX); }},
     {"Rectangle backwards", [](HDC dc) { Rectangle(dc, INT_MAX, INT_MAX, INT_MIN, INT_MIN); }},
     {"Ellipse over everything", [](HDC dc) { Ellipse(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX); }},
     {"Ellipse thin and huge", [](HDC dc) { Ellipse(dc, INT_MIN, 10, INT_MAX, 12); }},
-    {"wide pen", [](HDC dc) {
+    {"wide pen",
+     [](HDC dc) {
        HGDIOBJ old = SelectObject(dc, CreatePen(PS_SOLID, INT_MAX, RGB(1, 2, 3)));
        Rectangle(dc, -5, -5, 100, 100);
        Ellipse(dc, -5, -5, 100, 100);
        DeleteObject(SelectObject(dc, old));
      }},
-    {"FillRect over everything", [](HDC dc) {
+    {"FillRect over everything",
+     [](HDC dc) {
        RECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
      }},
-    {"SetPixel at the ends", [](HDC dc) {
+    {"SetPixel at the ends",
+     [](HDC dc) {
        for (int x : {INT_MIN, 7, 8, 39, 40, INT_MAX})
          for (int y : {INT_MIN, 5, 6, 29, 30, INT_MAX}) SetPixel(dc, x, y, RGB(1, 1, 1));
      }},
-    {"BitBlt huge sizes", [](HDC dc) { BitBlt(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, nullptr, 0, 0, WHITENESS); }},
-    {"BitBlt from the far end", [](HDC dc) { BitBlt(dc, INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX, nullptr, 0, 0, BLACKNESS); }},
-    {"BitBlt negative sizes", [](HDC dc) { BitBlt(dc, 30, 20, -100, INT_MIN, nullptr, 0, 0, WHITENESS); }},
-    {"BitBlt onto itself from afar", [](HDC dc) {
+    {"BitBlt huge sizes",
+     [](HDC dc) { BitBlt(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, nullptr, 0, 0, WHITENESS); }},
+    {"BitBlt from the far end",
+     [](HDC dc) {
+       BitBlt(dc, INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX, nullptr, 0, 0, BLACKNESS);
+     }},
+    {"BitBlt negative sizes",
+     [](HDC dc) { BitBlt(dc, 30, 20, -100, INT_MIN, nullptr, 0, 0, WHITENESS); }},
+    {"BitBlt onto itself from afar",
+     [](HDC dc) {
        BitBlt(dc, -100, -100, INT_MAX, INT_MAX, dc, INT_MIN, INT_MAX, SRCCOPY);
        BitBlt(dc, -20, -20, 100, 100, dc, -10, -30, SRCPAINT);
        BitBlt(dc, 5, 5, INT_MAX, INT_MAX, dc, -5, -5, SRCINVERT);
      }},
-    {"LineTo across everything", [](HDC dc) {
+    {"LineTo across everything",
+     [](HDC dc) {
        MoveToEx(dc, INT_MIN, INT_MIN, nullptr);
        LineTo(dc, INT_MAX, INT_MAX);
        LineTo(dc, INT_MIN, INT_MAX);
        LineTo(dc, INT_MAX, INT_MIN + 1);
      }},
     {"Polygon huge", [](HDC dc) { Polygon(dc, kHugePolygon, 4); }},
-    {"TextOut everywhere", [](HDC dc) {
+    {"TextOut everywhere",
+     [](HDC dc) {
        for (int x : {INT_MIN, -20, 0, 30, INT_MAX - 3})
          for (int y : {INT_MIN, -10, 0, 25, INT_MAX}) TextOut(dc, x, y, "clock", 5);
      }},
-    {"R2_NOT everything", [](HDC dc) {
+    {"R2_NOT everything",
+     [](HDC dc) {
        SetROP2(dc, R2_NOT);
        Rectangle(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
        SetROP2(dc, R2_COPYPEN);

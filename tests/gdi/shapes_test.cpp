@@ -37,28 +37,52 @@ struct RectangleCase {
 
 TEST_F(ShapeTest, RectangleOutlinesInsideTheBoxAndLeavesOutRightAndBottom) {
   const RectangleCase cases[] = {
-      {"pen and brush", 1, false, {1, 1, 7, 6},
+      {"pen and brush",
+       1,
+       false,
+       {1, 1, 7, 6},
        {"..........", ".PPPPPP...", ".PBBBBP...", ".PBBBBP...", ".PBBBBP...", ".PPPPPP...",
         "..........", ".........."}},
-      {"corners given backwards", 1, false, {7, 6, 1, 1},
+      {"corners given backwards",
+       1,
+       false,
+       {7, 6, 1, 1},
        {"..........", ".PPPPPP...", ".PBBBBP...", ".PBBBBP...", ".PBBBBP...", ".PPPPPP...",
         "..........", ".........."}},
-      {"null pen fills to the edges", 0, false, {1, 1, 7, 6},
+      {"null pen fills to the edges",
+       0,
+       false,
+       {1, 1, 7, 6},
        {"..........", ".BBBBBB...", ".BBBBBB...", ".BBBBBB...", ".BBBBBB...", ".BBBBBB...",
         "..........", ".........."}},
-      {"null brush keeps the inside", 1, true, {1, 1, 7, 6},
+      {"null brush keeps the inside",
+       1,
+       true,
+       {1, 1, 7, 6},
        {"..........", ".PPPPPP...", ".P....P...", ".P....P...", ".P....P...", ".PPPPPP...",
         "..........", ".........."}},
-      {"wide pen stays inside", 2, false, {0, 0, 8, 7},
+      {"wide pen stays inside",
+       2,
+       false,
+       {0, 0, 8, 7},
        {"PPPPPPPP..", "PPPPPPPP..", "PPBBBBPP..", "PPBBBBPP..", "PPBBBBPP..", "PPPPPPPP..",
         "PPPPPPPP..", ".........."}},
-      {"two wide is all outline", 1, false, {2, 2, 4, 5},
+      {"two wide is all outline",
+       1,
+       false,
+       {2, 2, 4, 5},
        {"..........", "..........", "..PP......", "..PP......", "..PP......", "..........",
         "..........", ".........."}},
-      {"empty box draws nothing", 1, false, {3, 3, 3, 6},
+      {"empty box draws nothing",
+       1,
+       false,
+       {3, 3, 3, 6},
        {"..........", "..........", "..........", "..........", "..........", "..........",
         "..........", ".........."}},
-      {"clipped by the bitmap", 1, false, {-2, 5, 12, 20},
+      {"clipped by the bitmap",
+       1,
+       false,
+       {-2, 5, 12, 20},
        {"..........", "..........", "..........", "..........", "..........", "PPPPPPPPPP",
         "BBBBBBBBBB", "BBBBBBBBBB"}},
   };
@@ -88,22 +112,22 @@ TEST_F(ShapeTest, BlackRectangleWithDefaultPenBlackensEveryPixelOfTheBox) {
 TEST_F(ShapeTest, SpriteDiscIsRoundAndOutlinedByThePen) {
   Use(pen1, brush);
   EXPECT_TRUE(Ellipse(dc, 0, 0, 8, 8));
-  EXPECT_EQ(Drawn(), (Rows{"..PPPP....", ".PBBBBP...", "PBBBBBBP..", "PBBBBBBP..",
-                           "PBBBBBBP..", "PBBBBBBP..", ".PBBBBP...", "..PPPP...."}));
+  EXPECT_EQ(Drawn(), (Rows{"..PPPP....", ".PBBBBP...", "PBBBBBBP..", "PBBBBBBP..", "PBBBBBBP..",
+                           "PBBBBBBP..", ".PBBBBP...", "..PPPP...."}));
 }
 
 TEST_F(ShapeTest, EllipseNullPenFillsTheDiscItself) {
   Use(GetStockObject(NULL_PEN), brush);
   Ellipse(dc, 1, 0, 9, 8);
-  EXPECT_EQ(Drawn(), (Rows{"...BBBB...", "..BBBBBB..", ".BBBBBBBB.", ".BBBBBBBB.",
-                           ".BBBBBBBB.", ".BBBBBBBB.", "..BBBBBB..", "...BBBB..."}));
+  EXPECT_EQ(Drawn(), (Rows{"...BBBB...", "..BBBBBB..", ".BBBBBBBB.", ".BBBBBBBB.", ".BBBBBBBB.",
+                           ".BBBBBBBB.", "..BBBBBB..", "...BBBB..."}));
 }
 
 // Whatever the box, an ellipse keeps inside it and is mirror-symmetric in both directions.
 TEST_F(ShapeTest, EllipsesStayInTheirBoxAndAreSymmetric) {
   Use(pen1, brush);
-  const RECT boxes[] = {{0, 0, 10, 8}, {1, 1, 4, 7}, {0, 2, 10, 5}, {3, 3, 4, 4}, {2, 0, 9, 3},
-                        {0, 0, 2, 2}};
+  const RECT boxes[] = {{0, 0, 10, 8}, {1, 1, 4, 7}, {0, 2, 10, 5},
+                        {3, 3, 4, 4},  {2, 0, 9, 3}, {0, 0, 2, 2}};
   for (const RECT& b : boxes) {
     SCOPED_TRACE(testing::Message() << b);
     Fill(dc, 10, 8, kBack);
@@ -130,10 +154,18 @@ TEST_F(ShapeTest, DrawingModeCombinesPenWithWhatIsThere) {
     int mode;
     std::uint32_t expected;
   } cases[] = {
-      {R2_BLACK, 0},         {R2_WHITE, 0xFFFFFF},      {R2_NOP, d},
-      {R2_NOT, ~d & 0xFFFFFF}, {R2_COPYPEN, p},         {R2_NOTCOPYPEN, ~p & 0xFFFFFF},
-      {R2_XORPEN, d ^ p},    {R2_NOTXORPEN, ~(d ^ p) & 0xFFFFFF}, {R2_MERGEPEN, d | p},
-      {R2_MASKPEN, d & p},   {R2_MASKPENNOT, p & ~d},    {R2_NOTMERGEPEN, ~(d | p) & 0xFFFFFF},
+      {R2_BLACK, 0},
+      {R2_WHITE, 0xFFFFFF},
+      {R2_NOP, d},
+      {R2_NOT, ~d & 0xFFFFFF},
+      {R2_COPYPEN, p},
+      {R2_NOTCOPYPEN, ~p & 0xFFFFFF},
+      {R2_XORPEN, d ^ p},
+      {R2_NOTXORPEN, ~(d ^ p) & 0xFFFFFF},
+      {R2_MERGEPEN, d | p},
+      {R2_MASKPEN, d & p},
+      {R2_MASKPENNOT, p & ~d},
+      {R2_NOTMERGEPEN, ~(d | p) & 0xFFFFFF},
   };
   const auto colour = [](std::uint32_t px) {
     return RGB(static_cast<BYTE>(px >> 16), static_cast<BYTE>(px >> 8), static_cast<BYTE>(px));

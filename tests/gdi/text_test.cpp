@@ -23,10 +23,10 @@ TEST_F(TextTest, OpaqueTextFillsItsBoxWithTheBackgroundColour) {
   EXPECT_EQ(SetTextColor(s.dc, RGB(255, 0, 0)), RGB(0, 0, 0));
   EXPECT_EQ(SetBkColor(s.dc, RGB(0, 0, 255)), RGB(255, 255, 255));
   EXPECT_TRUE(TextOut(s.dc, 3, 0, "ab", 2));
-  EXPECT_EQ(s.At(5, 3), 0xFF0000u);   // first glyph
+  EXPECT_EQ(s.At(5, 3), 0xFF0000u);    // first glyph
   EXPECT_EQ(s.At(12, 13), 0xFF0000u);  // second glyph
-  EXPECT_EQ(s.At(11, 3), 0x0000FFu);  // between the glyphs
-  EXPECT_EQ(s.At(5, 1), 0x0000FFu);   // above them
+  EXPECT_EQ(s.At(11, 3), 0x0000FFu);   // between the glyphs
+  EXPECT_EQ(s.At(5, 1), 0x0000FFu);    // above them
   EXPECT_EQ(s.At(18, 16), 0x0000FFu);  // last pixel of the box
   EXPECT_EQ(s.At(19, 3), kUntouched);
   EXPECT_EQ(s.At(5, 17), kUntouched);
@@ -46,8 +46,8 @@ TEST_F(TextTest, TransparentTextLeavesTheBackground) {
 }
 
 TEST_F(TextTest, TextIsClippedAndNeverReachesPastTheClip) {
-  const POINT places[] = {{0, 0}, {-10, -5}, {8, 8}, {INT_MAX - 3, 0}, {INT_MIN, INT_MIN},
-                          {0, INT_MAX}};
+  const POINT places[] = {{0, 0},           {-10, -5},          {8, 8},
+                          {INT_MAX - 3, 0}, {INT_MIN, INT_MIN}, {0, INT_MAX}};
   for (const POINT& at : places) {
     SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
     Surface s(30, 20, {1, 1}, {3, 3, 12, 12});

@@ -19,8 +19,10 @@ TEST(HandleTable, HandlesAcrossPagesAndTheWrapNameTheirObjects) {
   // handles run to the table's end and wrap round to 1, passing over those still held.
   for (int i = 1; i <= 257; ++i) {
     const std::uint16_t h = AddValue(table, i);
-    if (i == 1 || i == 255 || i == 256 || i == 257) kept.push_back(h);
-    else table.Remove(h);
+    if (i == 1 || i == 255 || i == 256 || i == 257)
+      kept.push_back(h);
+    else
+      table.Remove(h);
   }
   std::uint16_t last = 0;
   while (last != Table::kCapacity) table.Remove(last = AddValue(table, 0));

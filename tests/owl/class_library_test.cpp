@@ -3,8 +3,8 @@
 #include <vector>
 
 #include <owl/allocation.h>
-#include <owl/test_hooks.h>
 #include <owl/applicat.h>
+#include <owl/test_hooks.h>
 #include <owl/window.h>
 
 #include "tests/support/headless_system.h"
@@ -37,7 +37,8 @@ struct TDerived : TBase {
   DECLARE_RESPONSE_TABLE(TDerived)
 };
 DEFINE_RESPONSE_TABLE(TDerived, TBase, Response(WM_FIRST + WM_USER + 1, &TDerived::WMUser1),
-                      Response(ID_FIRST + 7, &TDerived::Child7), Response(CM_FIRST + 3, &TDerived::Command3))
+                      Response(ID_FIRST + 7, &TDerived::Child7),
+                      Response(CM_FIRST + 3, &TDerived::Command3))
 
 // A child control object that handles one notification code itself.
 struct TChild : TWindow {
@@ -49,7 +50,9 @@ DEFINE_RESPONSE_TABLE(TChild, TWindow, Response(NF_FIRST + 5, &TChild::Notify5))
 
 class ClassLibrary : public HeadlessSystem {
  protected:
-  ClassLibrary() : app("test", LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL) { calls.clear(); }
+  ClassLibrary() : app("test", LoadModule(&ProgramModule), nullptr, "", SW_SHOWNORMAL) {
+    calls.clear();
+  }
   ~ClassLibrary() override {
     owl::test::FailAllocation(0);
     owl::ForgetAllocationFailure();
@@ -78,8 +81,9 @@ TEST_F(ClassLibrary, CommandsRouteByControlObjectIdOrCommand) {
   const WORD childHandle = kelvo::HandleValue(child->HWindow);
   calls.clear();
   SendMessage(w->HWindow, WM_COMMAND, 7, MAKELPARAM(childHandle, 5));  // the child takes code 5
-  SendMessage(w->HWindow, WM_COMMAND, 7, MAKELPARAM(childHandle, 6));  // code 6 goes to the parent by id
-  SendMessage(w->HWindow, WM_COMMAND, 3, 0);                           // a command, by its id
+  SendMessage(w->HWindow, WM_COMMAND, 7,
+              MAKELPARAM(childHandle, 6));    // code 6 goes to the parent by id
+  SendMessage(w->HWindow, WM_COMMAND, 3, 0);  // a command, by its id
   const std::vector<std::string> expected{"child handles 5", "child 7", "command 3"};
   EXPECT_EQ(calls, expected);
   delete w;

@@ -19,10 +19,11 @@ class Controls : public DialogFixture {
   void Run(std::function<void(TProbeDialog&, TEdit&, TScrollBar&)> script) {
     TEdit* edit = nullptr;
     TScrollBar* bar = nullptr;
-    auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog& d) {
-      script(d, *edit, *bar);
-      d.Click(IDCANCEL);
-    });
+    auto* dialog =
+        new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog& d) {
+          script(d, *edit, *bar);
+          d.Click(IDCANCEL);
+        });
     edit = new (std::nothrow) TEdit(dialog, 101, 9);
     bar = new (std::nothrow) TScrollBar(dialog, 102);
     ASSERT_EQ(app.ExecDialog(dialog), IDCANCEL);
@@ -48,7 +49,8 @@ TEST_F(Controls, TheEditBoxTakesAtMostTextLenMinusOneCharacters) {
     RECT box;
     GetWindowRect(edit.HWindow, &box);
     MoveWindow(edit.HWindow, 0, 0, 4 * (box.right - box.left), box.bottom - box.top, TRUE);
-    for (char c : std::string("123456789012")) SendMessage(edit.HWindow, WM_CHAR, static_cast<WPARAM>(c), 1);
+    for (char c : std::string("123456789012"))
+      SendMessage(edit.HWindow, WM_CHAR, static_cast<WPARAM>(c), 1);
     EXPECT_EQ(TextOf(edit.HWindow), "12345678");
   });
 }
@@ -64,7 +66,8 @@ TEST_F(Controls, EveryEditNotificationReachesTheDialogByIdAndOutOfSpaceBeepsFirs
     }
     const int beeps = screen.Beeps();
     d.Notes.clear();
-    SendMessage(d.HWindow, WM_COMMAND, 101, MAKELPARAM(kelvo::HandleValue(edit.HWindow), EN_ERRSPACE));
+    SendMessage(d.HWindow, WM_COMMAND, 101,
+                MAKELPARAM(kelvo::HandleValue(edit.HWindow), EN_ERRSPACE));
     EXPECT_EQ(screen.Beeps(), beeps + 1);
     ASSERT_EQ(d.Notes.size(), 1u);
     EXPECT_EQ(HIWORD(static_cast<DWORD>(d.Notes[0].lParam)), EN_ERRSPACE);
@@ -113,14 +116,14 @@ TEST_P(ScrollNotifications, MoveTheThumbInsideTheObjectAndStopThere) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ScrollNotifications,
-                         ::testing::Values(Notification{SB_LINEUP, 0, 49}, Notification{SB_LINEDOWN, 0, 51},
-                                           Notification{SB_PAGEUP, 0, 40}, Notification{SB_PAGEDOWN, 0, 60},
-                                           Notification{SB_THUMBPOSITION, 70, 70},
-                                           Notification{SB_THUMBTRACK, 30, 30},
-                                           Notification{SB_THUMBTRACK, 0xFFFF, 0},  // -1, clamped
-                                           Notification{SB_TOP, 0, 0}, Notification{SB_BOTTOM, 0, 100}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ScrollNotifications,
+    ::testing::Values(Notification{SB_LINEUP, 0, 49}, Notification{SB_LINEDOWN, 0, 51},
+                      Notification{SB_PAGEUP, 0, 40}, Notification{SB_PAGEDOWN, 0, 60},
+                      Notification{SB_THUMBPOSITION, 70, 70}, Notification{SB_THUMBTRACK, 30, 30},
+                      Notification{SB_THUMBTRACK, 0xFFFF, 0},  // -1, clamped
+                      Notification{SB_TOP, 0, 0}, Notification{SB_BOTTOM, 0, 100}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(Controls, EndScrollGoesOnToTheDialogUnderTheBarsId) {
   Run([](TProbeDialog& d, TEdit&, TScrollBar& bar) {

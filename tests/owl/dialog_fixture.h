@@ -2,8 +2,8 @@
 #pragma once
 
 #include <owl/allocation.h>
-#include <owl/test_hooks.h>
 #include <owl/applicat.h>
+#include <owl/test_hooks.h>
 
 #include "tests/owl/probed_dialog.h"
 #include "tests/support/headless_system.h"

@@ -25,12 +25,15 @@ class DialogEnding : public DialogFixture, public ::testing::WithParamInterface<
 TEST_P(DialogEnding, TheRunAttachesTheWindowEndsWithItsCodeAndDeletesTheObject) {
   bool deleted = false;
   HWND window = nullptr;
-  auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog& d) {
-    window = d.HWindow;
-    EXPECT_EQ(TWindowsObject::FromHandle(d.HWindow), &d);
-    EXPECT_EQ(TextOf(d.HWindow), "Kelvo Setting");
-    GetParam().end(d);
-  }, &deleted);
+  auto* dialog = new (std::nothrow) TProbeDialog(
+      dottime::kConfigureDialogName,
+      [&](TProbeDialog& d) {
+        window = d.HWindow;
+        EXPECT_EQ(TWindowsObject::FromHandle(d.HWindow), &d);
+        EXPECT_EQ(TextOf(d.HWindow), "Kelvo Setting");
+        GetParam().end(d);
+      },
+      &deleted);
   EXPECT_EQ(app.ExecDialog(dialog), GetParam().result);
   EXPECT_TRUE(deleted);
   EXPECT_NE(window, nullptr);
@@ -72,7 +75,8 @@ static_assert(sizeof(Record) == 24);
 class DialogTransfer : public DialogFixture {
  protected:
   TProbeDialog* Make(TProbeDialog::Script script) {
-    auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, std::move(script));
+    auto* dialog =
+        new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, std::move(script));
     new (std::nothrow) TEdit(dialog, 101, 9);
     new (std::nothrow) TScrollBar(dialog, 102);
     new (std::nothrow) TWindow(dialog, "not a control: no transfer");
@@ -120,7 +124,8 @@ TEST_F(DialogTransfer, CancelLeavesTheRecordAsItWas) {
 TEST_F(DialogFixture, ATemplateThatCannotBeFoundIsReportedAsMinusFive) {
   bool deleted = false;
   bool ran = false;
-  auto* dialog = new (std::nothrow) TProbeDialog("NOSUCHDIALOG", [&](TProbeDialog&) { ran = true; }, &deleted);
+  auto* dialog = new (std::nothrow) TProbeDialog(
+      "NOSUCHDIALOG", [&](TProbeDialog&) { ran = true; }, &deleted);
   EXPECT_LT(app.ExecDialog(dialog), 0);
   EXPECT_FALSE(ran);
   EXPECT_TRUE(deleted);
@@ -130,7 +135,8 @@ TEST_F(DialogFixture, ATemplateThatCannotBeFoundIsReportedAsMinusFive) {
 TEST_F(DialogFixture, AControlObjectThatCannotBeMadeRejectsTheDialogAsMinusSix) {
   bool deleted = false;
   bool ran = false;
-  auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; }, &deleted);
+  auto* dialog = new (std::nothrow) TProbeDialog(
+      dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; }, &deleted);
   owl::test::FailAllocation(1);
   EXPECT_EQ(new (std::nothrow) TEdit(dialog, 101, 9), nullptr);
   EXPECT_EQ(app.ExecDialog(dialog), IDCANCEL);
@@ -142,7 +148,8 @@ TEST_F(DialogFixture, AControlObjectThatCannotBeMadeRejectsTheDialogAsMinusSix) 
 
 TEST_F(DialogFixture, ABadStatusIsReportedAndTheDialogNotRun) {
   bool ran = false;
-  auto* dialog = new (std::nothrow) TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; });
+  auto* dialog = new (std::nothrow)
+      TProbeDialog(dottime::kConfigureDialogName, [&](TProbeDialog&) { ran = true; });
   dialog->Status = EM_INVALIDMODULE;
   EXPECT_EQ(app.ExecDialog(dialog), IDCANCEL);
   EXPECT_FALSE(ran);

@@ -52,7 +52,8 @@ TEST(FramePace, TheTimedWaitsEndOnAFixedGridWhateverTheWakeUpsLateness) {
     EXPECT_EQ(next - due, late + kDrawTicks < period ? period : 2 * period) << "late " << late;
     due = next;
   }
-  EXPECT_EQ(pace.NextPeriodStart(3 * period), 4 * period) << "a wait from a period's start lasts a period";
+  EXPECT_EQ(pace.NextPeriodStart(3 * period), 4 * period)
+      << "a wait from a period's start lasts a period";
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ void Notice(std::string_view path) {
 }
 
 mode_t ModeOf(int flags, va_list arguments) {
-  return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+  return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE
+             ? static_cast<mode_t>(va_arg(arguments, int))
+             : 0;
 }
 
 }  // namespace
@@ -56,5 +58,4 @@ int __wrap_openat(int folder, const char* path, int flags, ...) {
   kelvo::testing::Notice(path);
   return __real_openat(folder, path, flags, mode);
 }
-
 }

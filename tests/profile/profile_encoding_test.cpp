@@ -63,9 +63,11 @@ class ProfileEncoding : public ::testing::TestWithParam<EncodingCase> {
 // Another section first (right after the mark), comments and letters beyond ASCII (an emoji among
 // them) around the section.
 const std::u16string kBefore =
-    u"[Other]\r\nname=Жук\r\n; Настройки \U0001F552\r\n[Screen Saver.Kelvo]\r\nAngle=10\r\n; конец\r\n";
+    u"[Other]\r\nname=Жук\r\n; Настройки \U0001F552\r\n[Screen Saver.Kelvo]\r\nAngle=10\r\n; "
+    u"конец\r\n";
 const std::u16string kAfter =
-    u"[Other]\r\nname=Жук\r\n; Настройки \U0001F552\r\n[Screen Saver.Kelvo]\r\nAngle=40\r\nMoveSpeed=7\r\n"
+    u"[Other]\r\nname=Жук\r\n; Настройки \U0001F552\r\n[Screen "
+    u"Saver.Kelvo]\r\nAngle=40\r\nMoveSpeed=7\r\n"
     u"; конец\r\n";
 
 TEST_P(ProfileEncoding, IsReadAsTextAndWrittenBackInItsOwnEncoding) {
@@ -98,15 +100,18 @@ class ProfileUtf16 : public ::testing::Test {
 };
 
 TEST_F(ProfileUtf16, AnUnpairedSurrogateStaysAsItWas) {
-  const std::u16string before = std::u16string(u"; ") + char16_t{0xDC01} + u"\r\n[Screen Saver.Kelvo]\r\nAngle=1\r\n";
-  const std::u16string after = std::u16string(u"; ") + char16_t{0xDC01} + u"\r\n[Screen Saver.Kelvo]\r\nAngle=2\r\n";
+  const std::u16string before =
+      std::u16string(u"; ") + char16_t{0xDC01} + u"\r\n[Screen Saver.Kelvo]\r\nAngle=1\r\n";
+  const std::u16string after =
+      std::u16string(u"; ") + char16_t{0xDC01} + u"\r\n[Screen Saver.Kelvo]\r\nAngle=2\r\n";
   sandbox.Put(kFile, Bytes(Form::Utf16Little, before));
   EXPECT_TRUE(WritePrivateProfileString(kSection, "Angle", "2", kFile));
   EXPECT_EQ(sandbox.Get(kFile), Bytes(Form::Utf16Little, after));
 }
 
 TEST_F(ProfileUtf16, AFileOfAnOddNumberOfBytesIsReadButNotWritten) {
-  const std::string odd = Bytes(Form::Utf16Little, u"[Screen Saver.Kelvo]\r\nAngle=12\r\n") + "\x41";
+  const std::string odd =
+      Bytes(Form::Utf16Little, u"[Screen Saver.Kelvo]\r\nAngle=12\r\n") + "\x41";
   sandbox.Put(kFile, odd);
   EXPECT_EQ(GetPrivateProfileInt(kSection, "Angle", 3, kFile), 12u);
   EXPECT_FALSE(WritePrivateProfileString(kSection, "Angle", "40", kFile));

@@ -3,8 +3,8 @@
 // in it, CONTROL.INI links to the victim's private file, and the lock is theirs, held. The save
 // either refuses the folder above or goes on in the folder it checked, under its own lock; the
 // private file never changes.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -47,7 +47,8 @@ int SwapIn(const ProfileSandbox& sandbox, const std::string& victimsFile) {
   const passwd* nobody = getpwnam("nobody");
   const uid_t attacker = nobody ? nobody->pw_uid : 65534;
   for (const std::string& path : {sandbox.Folder(), sandbox.PathOf(kFile), sandbox.PathOf(kLock)})
-    if (lchown(path.c_str(), attacker, static_cast<gid_t>(-1)) != 0) ADD_FAILURE() << "lchown " << path;
+    if (lchown(path.c_str(), attacker, static_cast<gid_t>(-1)) != 0)
+      ADD_FAILURE() << "lchown " << path;
   return lock;
 }
 
@@ -82,12 +83,14 @@ TEST_P(FolderSwap, AtTheLocksOpenNeverReachesTheVictimsFile) {
     EXPECT_EQ(Contents(victimsFile), kPrivate) << c.what << ", trial " << trial;
     if (c.refused) {
       EXPECT_FALSE(saved) << c.what;
-      EXPECT_EQ(said, "kelvo: cannot write " + sandbox.PathOf(kFile) + ": others may write to " + sandbox.Root() + "\n")
+      EXPECT_EQ(said, "kelvo: cannot write " + sandbox.PathOf(kFile) + ": others may write to " +
+                          sandbox.Root() + "\n")
           << c.what;
     } else {
       EXPECT_TRUE(saved) << c.what;
       EXPECT_EQ(said, "") << c.what;
-      EXPECT_EQ(Contents(sandbox.Root() + "/kelvo.aside/" + kFile), "[Screen Saver.Kelvo]\nMoveSpeed=7\n")
+      EXPECT_EQ(Contents(sandbox.Root() + "/kelvo.aside/" + kFile),
+                "[Screen Saver.Kelvo]\nMoveSpeed=7\n")
           << c.what << ": the save did not go to the folder it checked";
       EXPECT_TRUE(fs::is_symlink(sandbox.PathOf(kFile))) << c.what;
     }

@@ -65,19 +65,23 @@ TEST(ProfileLocation, NoUsableFolderFailsCleanly) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", "CONTROL.INI"));
   const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(errors.rfind("kelvo: cannot write CONTROL.INI: no configuration folder", 0), 0u) << errors;
+  EXPECT_EQ(errors.rfind("kelvo: cannot write CONTROL.INI: no configuration folder", 0), 0u)
+      << errors;
 }
 
 TEST(ProfileLocation, NamesThatReachOutsideAreRefused) {
   ProfileSandbox sandbox;
   sandbox.Put("CONTROL.INI", "[S]\nk=1\n");
   fs::copy_file(sandbox.PathOf("CONTROL.INI"), sandbox.Root() + "/CONTROL.INI");
-  for (const char* name : std::initializer_list<const char*>{"../CONTROL.INI", "kelvo/../CONTROL.INI", "sub/CONTROL.INI", "/tmp/CONTROL.INI",
-                           "..", ".", ".CONTROL.INI.lock", "C:\\WINDOWS\\CONTROL.INI", "C:CONTROL.INI", "", nullptr}) {
+  for (const char* name : std::initializer_list<const char*>{
+           "../CONTROL.INI", "kelvo/../CONTROL.INI", "sub/CONTROL.INI", "/tmp/CONTROL.INI", "..",
+           ".", ".CONTROL.INI.lock", "C:\\WINDOWS\\CONTROL.INI", "C:CONTROL.INI", "", nullptr}) {
     EXPECT_EQ(GetPrivateProfileInt("S", "k", 5, name), 5u) << name;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", name)) << name;
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not a plain file name"), std::string::npos) << name;
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not a plain file name"),
+              std::string::npos)
+        << name;
   }
   EXPECT_EQ(sandbox.Get("../CONTROL.INI"), "[S]\nk=1\n");
   EXPECT_EQ(sandbox.Get("CONTROL.INI"), "[S]\nk=1\n");

@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 constexpr const char* kFile = "CONTROL.INI";
 const std::string kBefore = "[S]\nk=1\n";
 
-std::size_t LineCount(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
+std::size_t LineCount(const std::string& s) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
 
 uid_t OtherUser() {
   const passwd* nobody = getpwnam("nobody");
@@ -36,7 +38,8 @@ uid_t OtherUser() {
 
 std::vector<std::string> Listing(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -74,13 +77,16 @@ TEST_P(ForeignProfile, IsNeitherReadNorWritten) {
   const std::string reason = c.reason(sandbox);
 
   ::testing::internal::CaptureStderr();
-  for (int read = 0; read < 3; ++read) EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, kFile), 7u) << c.what;
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kelvo: ignoring " + sandbox.PathOf(kFile) + ": " + reason + "\n")
+  for (int read = 0; read < 3; ++read)
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, kFile), 7u) << c.what;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "kelvo: ignoring " + sandbox.PathOf(kFile) + ": " + reason + "\n")
       << c.what;
 
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", kFile)) << c.what;
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kelvo: cannot write " + sandbox.PathOf(kFile) + ": " + reason + "\n")
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "kelvo: cannot write " + sandbox.PathOf(kFile) + ": " + reason + "\n")
       << c.what;
   EXPECT_EQ(sandbox.Get(kFile), kBefore) << c.what;
   EXPECT_EQ(Listing(sandbox.Folder()), (std::vector<std::string>{kFile})) << c.what;
@@ -111,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ForeignCase{"folder of another user", [](const auto& s) { GiveAway(s.Folder()); },
                     [](const auto& s) { return FolderOf(s) + " belongs to another user"; }},
-        ForeignCase{"folder anyone may write", [](const auto& s) { chmod(s.Folder().c_str(), 0777); },
+        ForeignCase{"folder anyone may write",
+                    [](const auto& s) { chmod(s.Folder().c_str(), 0777); },
                     [](const auto& s) { return "others may write to " + FolderOf(s); }},
         ForeignCase{"folder a shared group may write",
                     [](const auto& s) {
@@ -119,11 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                       if (chown(s.Folder().c_str(), static_cast<uid_t>(-1), 100) != 0) FAIL();
                     },
                     [](const auto& s) { return "others may write to " + FolderOf(s); }},
-        ForeignCase{"folder above anyone may write", [](const auto& s) { chmod(s.Root().c_str(), 0777); },
+        ForeignCase{"folder above anyone may write",
+                    [](const auto& s) { chmod(s.Root().c_str(), 0777); },
                     [](const auto& s) { return "others may write to " + s.Root(); }},
         ForeignCase{"folder above of another user", [](const auto& s) { GiveAway(s.Root()); },
                     [](const auto& s) { return s.Root() + " belongs to another user"; }},
-        ForeignCase{"folder a link of another user", [](const auto& s) { FolderLinkedTo(s, "dotfiles", OtherUser()); },
+        ForeignCase{"folder a link of another user",
+                    [](const auto& s) { FolderLinkedTo(s, "dotfiles", OtherUser()); },
                     [](const auto& s) { return FolderOf(s) + " belongs to another user"; }},
         ForeignCase{"linked folder in a folder anyone may write",
                     [](const auto& s) {
@@ -133,11 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& s) { return "others may write to " + s.Root() + "/open"; }},
         ForeignCase{"file of another user", [](const auto& s) { GiveAway(s.PathOf(kFile)); },
                     [](const auto& s) { return FileOf(s) + " belongs to another user"; }},
-        ForeignCase{"file anyone may write", [](const auto& s) { chmod(s.PathOf(kFile).c_str(), 0666); },
+        ForeignCase{"file anyone may write",
+                    [](const auto& s) { chmod(s.PathOf(kFile).c_str(), 0666); },
                     [](const auto& s) { return "others may write to " + FileOf(s); }},
-        ForeignCase{"link of another user", [](const auto& s) { GiveAway((LinkedAway(s), s.PathOf(kFile))); },
+        ForeignCase{"link of another user",
+                    [](const auto& s) { GiveAway((LinkedAway(s), s.PathOf(kFile))); },
                     [](const auto& s) { return FileOf(s) + " belongs to another user"; }},
-        ForeignCase{"link to a file of another user", [](const auto& s) { GiveAway(LinkedAway(s)); },
+        ForeignCase{"link to a file of another user",
+                    [](const auto& s) { GiveAway(LinkedAway(s)); },
                     [](const auto& s) { return FileOf(s) + " leads to a file of another user"; }}),
     ::testing::PrintToStringParamName());
 
@@ -214,14 +226,16 @@ TEST_P(PlantedNames, AreNotFollowedRemovedOrChanged) {
   std::getline(in, left);
   EXPECT_EQ(left, c.link ? "private" : "unrelated") << c.what;
   for (const auto& entry : fs::directory_iterator(sandbox.Root()))
-    EXPECT_TRUE(entry.path() == planted || entry.path().filename().string().rfind(".elsewhere.ini.", 0) != 0)
+    EXPECT_TRUE(entry.path() == planted ||
+                entry.path().filename().string().rfind(".elsewhere.ini.", 0) != 0)
         << "a temporary file stays: " << entry.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, PlantedNames,
-                         ::testing::Values(PlantedCase{"a file at the old temporary name", ".elsewhere.ini.tmp", false},
-                                           PlantedCase{"a link at the old temporary name", ".elsewhere.ini.tmp", true}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlantedNames,
+    ::testing::Values(PlantedCase{"a file at the old temporary name", ".elsewhere.ini.tmp", false},
+                      PlantedCase{"a link at the old temporary name", ".elsewhere.ini.tmp", true}),
+    ::testing::PrintToStringParamName());
 
 TEST(PlantedLock, ALinkAtTheLocksNameIsNeitherFollowedNorMadeReal) {
   ProfileSandbox sandbox;
@@ -230,8 +244,9 @@ TEST(PlantedLock, ALinkAtTheLocksNameIsNeitherFollowedNorMadeReal) {
   fs::create_symlink(target, sandbox.PathOf(".CONTROL.INI.lock"));
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", kFile));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "kelvo: cannot write " + sandbox.PathOf(kFile) + ": Too many levels of symbolic links\n");
+  EXPECT_EQ(
+      ::testing::internal::GetCapturedStderr(),
+      "kelvo: cannot write " + sandbox.PathOf(kFile) + ": Too many levels of symbolic links\n");
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(sandbox.Get(kFile), kBefore);
 }
@@ -249,8 +264,10 @@ TEST(ReadOnlyProfile, KeepsItsFileBytesAndMode) {
       struct stat before {};
       ASSERT_EQ(stat(path.c_str(), &before), 0);
       const auto write = [] { return WritePrivateProfileString("S", "k", "2", kFile); };
-      const auto child = unprivileged ? RunUnprivileged(write) : kelvo::testing::RunInThisProcess(write);
-      const std::string what = (unprivileged ? "unprivileged, mode 0" : "as the tests run, mode 0") + Octal(mode);
+      const auto child =
+          unprivileged ? RunUnprivileged(write) : kelvo::testing::RunInThisProcess(write);
+      const std::string what =
+          (unprivileged ? "unprivileged, mode 0" : "as the tests run, mode 0") + Octal(mode);
       EXPECT_EQ(child.exitCode, FALSE) << what;
       EXPECT_EQ(child.errorOutput, "kelvo: cannot write " + path + ": Permission denied\n") << what;
       EXPECT_EQ(sandbox.Get(kFile), kBefore) << what;
@@ -271,12 +288,9 @@ TEST(StaleTemporaries, TheNextSaveRemovesTheUsersOwnAndNothingElse) {
     bool removed;
   } planted[] = {
       {".CONTROL.INI.a1B2c3D4", true},  // as a killed save leaves it
-      {".CONTROL.INI.zzzzzzzz", true},
-      {".CONTROL.INI.tmp", false},
-      {".CONTROL.INI.a1B2c3D", false},
-      {".CONTROL.INI.a1B2c3D4e", false},
-      {".CONTROL.INI.a1B2-3D4", false},
-      {".OTHER.INI.a1B2c3D4", false},
+      {".CONTROL.INI.zzzzzzzz", true},  {".CONTROL.INI.tmp", false},
+      {".CONTROL.INI.a1B2c3D", false},  {".CONTROL.INI.a1B2c3D4e", false},
+      {".CONTROL.INI.a1B2-3D4", false}, {".OTHER.INI.a1B2c3D4", false},
   };
   for (const auto& p : planted) sandbox.Put(p.name, "stale");
   const std::string victim = sandbox.Root() + "/victim.txt";
@@ -308,7 +322,10 @@ TEST(WriteRunReport, ARunOfFailedWritesIsSaidOnceAndKept) {
     for (const char* key : {"a", "b", "c"})
       if (WritePrivateProfileString("S", key, "1", kFile)) return 2;
     const auto failure = run.FirstFailure();
-    return failure && failure->reason == "Permission denied" && failure->file.ends_with("/kelvo/CONTROL.INI") ? 0 : 3;
+    return failure && failure->reason == "Permission denied" &&
+                   failure->file.ends_with("/kelvo/CONTROL.INI")
+               ? 0
+               : 3;
   });
   EXPECT_EQ(child.exitCode, 0);
   EXPECT_EQ(LineCount(child.errorOutput), 1u) << child.errorOutput;

@@ -74,12 +74,15 @@ class KilledWriter : public ::testing::Test {
   const std::string head = "; other content\r\n[Other]\r\nx=1\r\n[S]\r\nk=";
   const std::string tail = "\r\nafter=2\r\n";
 
-  static std::string Value(int version) { return std::string(kValueLength, static_cast<char>('a' + version % 26)); }
+  static std::string Value(int version) {
+    return std::string(kValueLength, static_cast<char>('a' + version % 26));
+  }
   std::string Version(int version) const { return head + Value(version) + tail; }
 
   bool IsWhole(const std::string& text) const {
     if (text.size() != head.size() + kValueLength + tail.size()) return false;
-    if (text.compare(0, head.size(), head) != 0 || text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
+    if (text.compare(0, head.size(), head) != 0 ||
+        text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
       return false;
     const char letter = text[head.size()];
     return text.find_first_not_of(letter, head.size()) == head.size() + kValueLength;
@@ -100,14 +103,17 @@ TEST_F(KilledWriter, EveryReadSeesAWholeFile) {
   const auto stop = Clock::now() + std::chrono::seconds(2);
   while (Clock::now() < stop) {
     Child writer([&] {
-      for (int version = 1 + kills;; ++version) WritePrivateProfileString("S", "k", Value(version).c_str(), kFile);
+      for (int version = 1 + kills;; ++version)
+        WritePrivateProfileString("S", "k", Value(version).c_str(), kFile);
       return 0;
     });
     const auto killAt = Clock::now() + std::chrono::milliseconds(lifetimeMs(random));
     do {
       const auto text = sandbox.Get(kFile);
-      ASSERT_TRUE(text && IsWhole(*text)) << "a torn file after " << reads << " reads, " << kills << " kills";
-      if (lettersSeen.find((*text)[head.size()]) == std::string::npos) lettersSeen += (*text)[head.size()];
+      ASSERT_TRUE(text && IsWhole(*text))
+          << "a torn file after " << reads << " reads, " << kills << " kills";
+      if (lettersSeen.find((*text)[head.size()]) == std::string::npos)
+        lettersSeen += (*text)[head.size()];
       ++reads;
     } while (Clock::now() < killAt);
     writer.Kill();
@@ -124,7 +130,9 @@ TEST(ConcurrentWriters, NeitherLosesTheOthersKeys) {
   ProfileSandbox sandbox;
   sandbox.Put(kFile, "; shared\n[S]\nshared=1\n");
   constexpr int kWriters = 2, kKeys = 4, kRounds = 60;
-  const auto keyName = [](int writer, int key) { return std::to_string(writer) + "_" + std::to_string(key); };
+  const auto keyName = [](int writer, int key) {
+    return std::to_string(writer) + "_" + std::to_string(key);
+  };
 
   std::vector<std::unique_ptr<Child>> writers;
   for (int w = 0; w < kWriters; ++w)
@@ -145,7 +153,8 @@ TEST(ConcurrentWriters, NeitherLosesTheOthersKeys) {
 
   for (int w = 0; w < kWriters; ++w)
     for (int key = 0; key < kKeys; ++key)
-      EXPECT_EQ(GetPrivateProfileInt("S", keyName(w, key).c_str(), -1, kFile), UINT{kRounds - 1}) << keyName(w, key);
+      EXPECT_EQ(GetPrivateProfileInt("S", keyName(w, key).c_str(), -1, kFile), UINT{kRounds - 1})
+          << keyName(w, key);
   const std::string text = *sandbox.Get(kFile);
   EXPECT_EQ(text.rfind("; shared\n[S]\nshared=1\n", 0), 0u);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + kWriters * kKeys) << "no key twice";
@@ -202,13 +211,16 @@ TEST_F(HeldLock, ASaveGivesUpOnceAndSaysSoOnce) {
   const kelvo::profile::WriteRun save;
   ::testing::internal::CaptureStderr();
   const auto start = Clock::now();
-  for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(WritePrivateProfileString("S", key, "2", kFile)) << key;
+  for (const char* key : {"a", "b", "c"})
+    EXPECT_FALSE(WritePrivateProfileString("S", key, "2", kFile)) << key;
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-  const std::string expected = "kelvo: cannot write " + sandbox.PathOf(kFile) + ": another program keeps it locked";
+  const std::string expected =
+      "kelvo: cannot write " + sandbox.PathOf(kFile) + ": another program keeps it locked";
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected + "\n");
   const auto failure = save.FirstFailure();
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->file + ": " + failure->reason, expected.substr(std::string("kelvo: cannot write ").size()));
+  EXPECT_EQ(failure->file + ": " + failure->reason,
+            expected.substr(std::string("kelvo: cannot write ").size()));
   EXPECT_EQ(sandbox.Get(kFile), before);
   EXPECT_GE(took.count(), 2000);
   EXPECT_LT(took.count(), 5000);
@@ -239,7 +251,8 @@ TEST_P(EndingDuringTheWait, StoresNothing) {
     return terminationSeen && !save.FirstFailure() ? 0 : 3;
   });
   bool waiting = false;
-  for (const auto deadline = Clock::now() + std::chrono::seconds(30); !waiting && Clock::now() < deadline;)
+  for (const auto deadline = Clock::now() + std::chrono::seconds(30);
+       !waiting && Clock::now() < deadline;)
     waiting = WaitsForASignal(writer.Pid());
   ASSERT_TRUE(waiting) << "the writer never waited";
   kill(writer.Pid(), SIGTERM);
@@ -247,12 +260,14 @@ TEST_P(EndingDuringTheWait, StoresNothing) {
   if (c.handled)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": status " << status;
   else
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.what << ": status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
+        << c.what << ": status " << status;
   EXPECT_EQ(sandbox.Get(kFile), before) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingDuringTheWait,
-                         ::testing::Values(EndingCase{"a handler", true}, EndingCase{"no handler", false}),
+                         ::testing::Values(EndingCase{"a handler", true},
+                                           EndingCase{"no handler", false}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/profile/winprofile.h"
-#include "tests/support/case_name.h"
 #include "tests/profile/profile_sandbox.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -19,15 +19,18 @@ using namespace std::string_literals;
 constexpr const char* kFile = "CONTROL.INI";
 constexpr int kDefault = 77;
 
-std::int16_t ReadInt(const char* section = "S", const char* key = "k", int defaultValue = kDefault) {
+std::int16_t ReadInt(const char* section = "S", const char* key = "k",
+                     int defaultValue = kDefault) {
   const UINT raw = GetPrivateProfileInt(section, key, defaultValue, kFile);
   EXPECT_LE(raw, 0xFFFFu) << "only the low 16 bits are kept";
   return static_cast<std::int16_t>(raw);
 }
 
-std::string ReadString(const char* section = "S", const char* key = "k", const char* defaultValue = "dflt") {
+std::string ReadString(const char* section = "S", const char* key = "k",
+                       const char* defaultValue = "dflt") {
   char buffer[64];
-  const int length = GetPrivateProfileString(section, key, defaultValue, buffer, sizeof buffer, kFile);
+  const int length =
+      GetPrivateProfileString(section, key, defaultValue, buffer, sizeof buffer, kFile);
   EXPECT_EQ(static_cast<std::size_t>(length), std::string(buffer).size());
   return buffer;
 }
@@ -53,29 +56,22 @@ TEST_P(ProfileReadRules, IntegerReadFollowsTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     FileContents, ProfileReadRules,
     ::testing::Values(
-        ReadCase{"plain", "[S]\nk=12\n", 12},
-        ReadCase{"letter case of names", "[s]\nK=12\n", 12},
+        ReadCase{"plain", "[S]\nk=12\n", 12}, ReadCase{"letter case of names", "[s]\nK=12\n", 12},
         ReadCase{"blanks around names and equals", "  [ S ]  \n \t k \t= \t12  \n", 12},
         ReadCase{"comment lines", ";[S]\n;k=1\n[S]\n;k=2\nk=3\n", 3},
-        ReadCase{"CRLF", "[S]\r\nk=12\r\n", 12},
-        ReadCase{"no final newline", "[S]\nk=12", 12},
+        ReadCase{"CRLF", "[S]\r\nk=12\r\n", 12}, ReadCase{"no final newline", "[S]\nk=12", 12},
         ReadCase{"byte order mark", "\xEF\xBB\xBF[S]\nk=4\n", 4},
         ReadCase{"first key wins", "[S]\nk=1\nK=2\n", 1},
         ReadCase{"first section wins", "[S]\nj=1\n[T]\n[s]\nk=2\n", kDefault},
         ReadCase{"key of another section", "[T]\nk=1\n[S]\nj=2\n", kDefault},
         ReadCase{"key before any section", "k=1\n[S]\n", kDefault},
-        ReadCase{"missing section", "[T]\nk=1\n", kDefault},
-        ReadCase{"empty file", "", kDefault},
+        ReadCase{"missing section", "[T]\nk=1\n", kDefault}, ReadCase{"empty file", "", kDefault},
         ReadCase{"lines not understood", "[S]\ngarbage\n[broken\n=5\nk=6\n", 6},
-        ReadCase{"NUL bytes", "[S]\n\0\0\0\nk=7\0\n"s, 7},
-        ReadCase{"negative", "[S]\nk=-7\n", -7},
-        ReadCase{"plus sign", "[S]\nk=+7\n", 7},
-        ReadCase{"trailing text", "[S]\nk=12abc\n", 12},
+        ReadCase{"NUL bytes", "[S]\n\0\0\0\nk=7\0\n"s, 7}, ReadCase{"negative", "[S]\nk=-7\n", -7},
+        ReadCase{"plus sign", "[S]\nk=+7\n", 7}, ReadCase{"trailing text", "[S]\nk=12abc\n", 12},
         ReadCase{"digits after a blank", "[S]\nk=1 2\n", 1},
-        ReadCase{"no digits", "[S]\nk=abc\n", 0},
-        ReadCase{"empty value", "[S]\nk=\n", 0},
-        ReadCase{"lone sign", "[S]\nk=-\n", 0},
-        ReadCase{"wraps at 16 bits", "[S]\nk=65539\n", 3},
+        ReadCase{"no digits", "[S]\nk=abc\n", 0}, ReadCase{"empty value", "[S]\nk=\n", 0},
+        ReadCase{"lone sign", "[S]\nk=-\n", 0}, ReadCase{"wraps at 16 bits", "[S]\nk=65539\n", 3},
         ReadCase{"top bit is the sign", "[S]\nk=32768\n", -32768},
         ReadCase{"below the 16-bit range", "[S]\nk=-32769\n", 32767},
         ReadCase{"wraps at 32 bits first", "[S]\nk=4294967297\n", 1}),
@@ -92,8 +88,9 @@ TEST(ProfileRead, DefaultKeepsItsLow16BitsToo) {
 // name is another name.
 TEST(ProfileRead, NamesMatchWholeInEitherLetterCase) {
   ProfileSandbox sandbox;
-  sandbox.Put(kFile, "[Screen Saver]\nAngle=1\n[screen saver.kelvo]\nang=2\nANGLE=3\n"
-                     "abcdefghijklmnopqrstuvwxyz=4\n`=5\n");
+  sandbox.Put(kFile,
+              "[Screen Saver]\nAngle=1\n[screen saver.kelvo]\nang=2\nANGLE=3\n"
+              "abcdefghijklmnopqrstuvwxyz=4\n`=5\n");
   EXPECT_EQ(ReadInt("Screen Saver.Kelvo", "Angle"), 3);
   EXPECT_EQ(ReadInt("SCREEN SAVER.KELVO", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 4);
   EXPECT_EQ(ReadInt("Screen Saver.Kelvo", "@"), kDefault);
@@ -123,13 +120,15 @@ class ProfileReadHostile : public ::testing::Test {
 TEST_F(ProfileReadHostile, LargeFileWithTheKeyAtTheEnd) {
   std::string contents;
   for (int i = 0; contents.size() < (std::size_t{32} << 20); ++i)
-    contents += "[Filler" + std::to_string(i % 97) + "]\nkey" + std::to_string(i) + "=some value here\n";
+    contents +=
+        "[Filler" + std::to_string(i % 97) + "]\nkey" + std::to_string(i) + "=some value here\n";
   sandbox.Put(kFile, contents + "[S]\nk=9");
   EXPECT_EQ(ReadInt(), 9);
 }
 
 TEST_F(ProfileReadHostile, VeryLongLines) {
-  sandbox.Put(kFile, std::string(8 << 20, 'x') + "\n[S]\nk=" + std::string(4 << 20, '1') + "\nj=8\n");
+  sandbox.Put(kFile,
+              std::string(8 << 20, 'x') + "\n[S]\nk=" + std::string(4 << 20, '1') + "\nj=8\n");
   EXPECT_EQ(ReadInt("S", "j"), 8);
   EXPECT_EQ(ReadString().size(), 63u);
 }

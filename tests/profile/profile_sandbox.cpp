@@ -32,15 +32,17 @@ ProfileSandbox::~ProfileSandbox() {
   else
     unsetenv("XDG_CONFIG_HOME");
   std::error_code ignored;
-  for (auto it = fs::recursive_directory_iterator(root_, ignored); it != fs::recursive_directory_iterator();
-       it.increment(ignored))
-    if (it->is_directory(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (auto it = fs::recursive_directory_iterator(root_, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored))
+    if (it->is_directory(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(root_, ignored);
 }
 
 void ProfileSandbox::Put(std::string_view name, std::string_view bytes) const {
   fs::create_directories(Folder());
-  std::ofstream(PathOf(name), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(PathOf(name), std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::optional<std::string> ProfileSandbox::Get(std::string_view name) const {
@@ -100,7 +102,8 @@ ChildOutcome RunUnprivileged(const std::function<int()>& body) {
   close(errors[1]);
   std::string output;
   char chunk[256];
-  for (ssize_t got; (got = read(errors[0], chunk, sizeof chunk)) > 0;) output.append(chunk, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(errors[0], chunk, sizeof chunk)) > 0;)
+    output.append(chunk, static_cast<std::size_t>(got));
   close(errors[0]);
   int status = 0;
   waitpid(child, &status, 0);

@@ -19,20 +19,28 @@ TEST(ProfileSave, WritesThenSyncsTheFileThenRenamesThenSyncsTheFolder) {
   const struct {
     const char* what;
     const char* before;  // nullptr: no file yet
-  } cases[] = {{"a new file", nullptr}, {"a file with the key", "[Screen Saver.Kelvo]\nMoveSpeed=3\n"}};
+  } cases[] = {{"a new file", nullptr},
+               {"a file with the key", "[Screen Saver.Kelvo]\nMoveSpeed=3\n"}};
   for (const auto& c : cases) {
     ProfileSandbox sandbox;
-    if (c.before) sandbox.Put("CONTROL.INI", c.before);
-    else sandbox.Put("OTHER.INI", "");  // the folder, without the file
+    if (c.before)
+      sandbox.Put("CONTROL.INI", c.before);
+    else
+      sandbox.Put("OTHER.INI", "");  // the folder, without the file
     kelvo::testing::StartLogging();
-    const bool saved = WritePrivateProfileString("Screen Saver.Kelvo", "MoveSpeed", "7", "CONTROL.INI");
+    const bool saved =
+        WritePrivateProfileString("Screen Saver.Kelvo", "MoveSpeed", "7", "CONTROL.INI");
     std::vector<std::string> calls = kelvo::testing::StopLogging();
     ASSERT_TRUE(saved) << c.what;
     // Successive writes of the file are one step.
     calls.erase(std::unique(calls.begin(), calls.end(),
-                            [](const std::string& a, const std::string& b) { return a == b && a == "write file"; }),
+                            [](const std::string& a, const std::string& b) {
+                              return a == b && a == "write file";
+                            }),
                 calls.end());
-    EXPECT_EQ(calls, (std::vector<std::string>{"write file", "fsync file", "rename", "fsync folder"})) << c.what;
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"write file", "fsync file", "rename", "fsync folder"}))
+        << c.what;
   }
 }
 

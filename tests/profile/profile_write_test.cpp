@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/profile/winprofile.h"
-#include "tests/support/case_name.h"
 #include "tests/profile/profile_sandbox.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFile = "CONTROL.INI";
 
-std::size_t LineCount(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
+std::size_t LineCount(const std::string& s) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
 
 mode_t PermissionsOf(const std::string& path) {
   struct stat info {};
@@ -58,24 +60,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WriteCase{"creates the file", std::nullopt, "S", "k", "v", "[S]\nk=v\n"},
         WriteCase{"replaces in place", "[S]\nk=1\nj=2\n", "S", "k", "22", "[S]\nk=22\nj=2\n"},
-        WriteCase{"keeps the line's own spelling and blanks", "[s]\n  K = 1  \n", "S", "k", "22", "[s]\n  K = 22  \n"},
-        WriteCase{"replaces the first of duplicates", "[S]\nk=1\nk=2\n[S]\nk=3\n", "S", "k", "9", "[S]\nk=9\nk=2\n[S]\nk=3\n"},
+        WriteCase{"keeps the line's own spelling and blanks", "[s]\n  K = 1  \n", "S", "k", "22",
+                  "[s]\n  K = 22  \n"},
+        WriteCase{"replaces the first of duplicates", "[S]\nk=1\nk=2\n[S]\nk=3\n", "S", "k", "9",
+                  "[S]\nk=9\nk=2\n[S]\nk=3\n"},
         WriteCase{"fills an empty value", "[S]\nk=\n", "S", "k", "5", "[S]\nk=5\n"},
         WriteCase{"writes an empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
-        WriteCase{"adds after the section's last key", "[S]\na=1\n; note\n\n[T]\nb=2\n", "S", "k", "v",
-                  "[S]\na=1\nk=v\n; note\n\n[T]\nb=2\n"},
+        WriteCase{"adds after the section's last key", "[S]\na=1\n; note\n\n[T]\nb=2\n", "S", "k",
+                  "v", "[S]\na=1\nk=v\n; note\n\n[T]\nb=2\n"},
         WriteCase{"adds to an empty section", "[S]\n[T]\n", "S", "k", "v", "[S]\nk=v\n[T]\n"},
         WriteCase{"adds a section at the end", "[T]\nb=2\n", "S", "k", "v", "[T]\nb=2\n[S]\nk=v\n"},
-        WriteCase{"ends an unfinished last line", "[T]\nb=2", "S", "k", "v", "[T]\nb=2\n[S]\nk=v\n"},
+        WriteCase{"ends an unfinished last line", "[T]\nb=2", "S", "k", "v",
+                  "[T]\nb=2\n[S]\nk=v\n"},
         WriteCase{"ends an unfinished key line", "[S]\na=1", "S", "k", "v", "[S]\na=1\nk=v\n"},
         WriteCase{"CRLF section", "[T]\r\nb=2\r\n", "S", "k", "v", "[T]\r\nb=2\r\n[S]\r\nk=v\r\n"},
         WriteCase{"CRLF key", "[S]\r\na=1", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
-        WriteCase{"keeps what it cannot parse", "\xEF\xBB\xBF; c\n[S]\n???\n;k=0\n[x\n\0\n=\nk=1\n"s, "S", "k", "2",
+        WriteCase{"keeps what it cannot parse",
+                  "\xEF\xBB\xBF; c\n[S]\n???\n;k=0\n[x\n\0\n=\nk=1\n"s, "S", "k", "2",
                   "\xEF\xBB\xBF; c\n[S]\n???\n;k=0\n[x\n\0\n=\nk=2\n"s},
         WriteCase{"trims the names it writes", "[S]\n", " S ", "\tk ", " v", "[S]\nk= v\n"},
-        WriteCase{"null value removes the key", "[S]\na=1\nk=2\nb=3\n", "S", "k", nullptr, "[S]\na=1\nb=3\n"},
-        WriteCase{"null key removes the section", "[A]\na=1\n[S]\nk=2\n;c\n[B]\n", "S", nullptr, nullptr,
-                  "[A]\na=1\n[B]\n"},
+        WriteCase{"null value removes the key", "[S]\na=1\nk=2\nb=3\n", "S", "k", nullptr,
+                  "[S]\na=1\nb=3\n"},
+        WriteCase{"null key removes the section", "[A]\na=1\n[S]\nk=2\n;c\n[B]\n", "S", nullptr,
+                  nullptr, "[A]\na=1\n[B]\n"},
         WriteCase{"removing what is missing", "[S]\nj=1", "S", "k", nullptr, "[S]\nj=1"},
         WriteCase{"removing from no file", std::nullopt, "S", "k", nullptr, std::nullopt},
         WriteCase{"flush request", std::nullopt, nullptr, nullptr, nullptr, std::nullopt}),
@@ -86,11 +93,14 @@ TEST(ProfileWrite, ForeignContentIsKeptByteForByte) {
   const std::string head =
       "; desktop settings\r\n[Screen Saver.Other]\r\nSpeed = 4 \r\n\r\n"
       "[screen saver.kelvo]\r\n";
-  const std::string tail = "PasswordProtected=0\r\n; keep me\r\nthis is no key\r\n\r\n[Drivers]\r\nmouse=x\r\n";
+  const std::string tail =
+      "PasswordProtected=0\r\n; keep me\r\nthis is no key\r\n\r\n[Drivers]\r\nmouse=x\r\n";
   sandbox.Put(kFile, head + "angle=10\r\n" + tail);
-  for (const auto& [key, value] : {std::pair{"MoveSpeed", "5"}, {"Angle", "-7"}, {"RotateSpeed", "abc"}})
+  for (const auto& [key, value] :
+       {std::pair{"MoveSpeed", "5"}, {"Angle", "-7"}, {"RotateSpeed", "abc"}})
     ASSERT_TRUE(WritePrivateProfileString("Screen Saver.Kelvo", key, value, kFile));
-  EXPECT_EQ(sandbox.Get(kFile), head + "angle=-7\r\n" + "PasswordProtected=0\r\nMoveSpeed=5\r\nRotateSpeed=abc\r\n" +
+  EXPECT_EQ(sandbox.Get(kFile), head + "angle=-7\r\n" +
+                                    "PasswordProtected=0\r\nMoveSpeed=5\r\nRotateSpeed=abc\r\n" +
                                     "; keep me\r\nthis is no key\r\n\r\n[Drivers]\r\nmouse=x\r\n");
 }
 
@@ -189,7 +199,8 @@ TEST_F(ProfileWriteFailures, FullDisk) {
 TEST_F(ProfileWriteFailures, ReadOnlyFolder) {
   sandbox.Put(kFile, before);
   chmod(sandbox.Folder().c_str(), 0555);
-  const auto child = RunUnprivileged([] { return WritePrivateProfileString("S", "k", "2", kFile); });
+  const auto child =
+      RunUnprivileged([] { return WritePrivateProfileString("S", "k", "2", kFile); });
   EXPECT_EQ(child.exitCode, FALSE);
   EXPECT_EQ(child.errorOutput, Message("Permission denied"));
   EXPECT_EQ(sandbox.Get(kFile), before);
@@ -199,7 +210,8 @@ TEST_F(ProfileWriteFailures, UnreadableFileIsNotReplaced) {
   sandbox.Put(kFile, before);
   sandbox.HandOverFolder();
   chmod(sandbox.PathOf(kFile).c_str(), 0200);
-  const auto child = RunUnprivileged([] { return WritePrivateProfileString("S", "j", "2", kFile); });
+  const auto child =
+      RunUnprivileged([] { return WritePrivateProfileString("S", "j", "2", kFile); });
   EXPECT_EQ(child.exitCode, FALSE);
   EXPECT_EQ(child.errorOutput, Message("Permission denied"));
   EXPECT_EQ(sandbox.Get(kFile), before);

@@ -63,5 +63,4 @@ int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* 
   kelvo::testing::Log("rename");
   return __real_renameat(fromFolder, from, toFolder, to);
 }
-
 }

@@ -27,8 +27,8 @@ struct Control {
 };
 
 void PrintTo(const Control& c, std::ostream* os) {
-  *os << "{" << c.id << ", " << c.className << ", \"" << c.text << "\", " << c.x << ", " << c.y << ", " << c.cx
-      << ", " << c.cy << ", 0x" << std::hex << c.style << std::dec << "}";
+  *os << "{" << c.id << ", " << c.className << ", \"" << c.text << "\", " << c.x << ", " << c.y
+      << ", " << c.cx << ", " << c.cy << ", 0x" << std::hex << c.style << std::dec << "}";
 }
 
 std::vector<Control> ControlsOf(const DLGTEMPLATE& dialog) {
@@ -83,7 +83,8 @@ const Control& Find(const std::vector<Control>& controls, int id) {
 }
 
 TEST(ConfigureDialogTemplate, EveryRowHasItsControlsInItsFrameAndNothingOverlaps) {
-  const DLGTEMPLATE* dialog = FindDialogTemplate(LoadModule(&ProgramModule), dottime::kConfigureDialogName);
+  const DLGTEMPLATE* dialog =
+      FindDialogTemplate(LoadModule(&ProgramModule), dottime::kConfigureDialogName);
   ASSERT_NE(dialog, nullptr);
   const std::vector<Control> controls = ControlsOf(*dialog);
   // The OK and Cancel buttons, the rows' frames and the credit line's frame.
@@ -103,7 +104,8 @@ TEST(ConfigureDialogTemplate, EveryRowHasItsControlsInItsFrameAndNothingOverlaps
     }
     ASSERT_EQ(frame.className, "BorShade");
     ASSERT_EQ(label.className, "STATIC");
-    for (const Control& c : {edit, bar, label}) EXPECT_TRUE(Inside(c, frame)) << testing::PrintToString(c);
+    for (const Control& c : {edit, bar, label})
+      EXPECT_TRUE(Inside(c, frame)) << testing::PrintToString(c);
     EXPECT_FALSE(Overlap(edit, label));
     blocks.push_back(frame);
   }

@@ -177,8 +177,10 @@ std::vector<std::vector<std::string>> StatedOrder(const std::string& developers)
   for (;;) {
     const std::size_t arrow = chain.find("→", at);
     std::vector<std::string> level;
-    std::string part = chain.substr(at, arrow == std::string::npos ? std::string::npos : arrow - at);
-    for (std::size_t and_ = part.find(" and "); and_ != std::string::npos; and_ = part.find(" and ")) {
+    std::string part =
+        chain.substr(at, arrow == std::string::npos ? std::string::npos : arrow - at);
+    for (std::size_t and_ = part.find(" and "); and_ != std::string::npos;
+         and_ = part.find(" and ")) {
       level.push_back(Trim(part.substr(0, and_)));
       part = part.substr(and_ + 5);
     }

@@ -27,8 +27,9 @@ TEST(RoomOrder, EveryIncludeOfTheTreeRunsDownTheStatedOrder) {
 }
 
 TEST(RoomOrder, ReadsLevelsAndTheRoomsThatShareOne) {
-  const auto order = StatedOrder("text. Each layer uses only the layers below it (windef and\n"
-                                 "handles → gdi → win); inside ...");
+  const auto order = StatedOrder(
+      "text. Each layer uses only the layers below it (windef and\n"
+      "handles → gdi → win); inside ...");
   const std::vector<std::vector<std::string>> expected{{"windef", "handles"}, {"gdi"}, {"win"}};
   EXPECT_EQ(order, expected);
 }
@@ -48,9 +49,9 @@ TEST_P(PlantedInclude, IsFoundWhenItRunsUp) {
   const Planted& c = GetParam();
   const fs::path root = fs::path(::testing::TempDir()) / ("rooms-" + c.name);
   fs::remove_all(root);
-  for (const char* folder : {"platform/windef", "platform/handles", "platform/gdi",
-                             "platform/win/core", "platform/win/dialogs", "platform/win/controls",
-                             "platform/owl", "saver", "tests"})
+  for (const char* folder :
+       {"platform/windef", "platform/handles", "platform/gdi", "platform/win/core",
+        "platform/win/dialogs", "platform/win/controls", "platform/owl", "saver", "tests"})
     fs::create_directories(root / folder);
   std::ofstream(root / c.file) << c.text;
   const std::vector<std::vector<std::string>> order{
@@ -74,13 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         Planted{"SameLevel", "platform/windef/a.h", "#include \"platform/handles/b.h\"\n",
                 "platform/windef/a.h:1: platform/handles/b.h: platform/windef and "
                 "platform/handles do not use each other"},
-        Planted{"InnerToCore", "platform/win/dialogs/a.cpp", "#include \"platform/win/core/b.h\"\n", ""},
+        Planted{"InnerToCore", "platform/win/dialogs/a.cpp", "#include \"platform/win/core/b.h\"\n",
+                ""},
         Planted{"InnerSideways", "platform/win/controls/a.cpp",
                 "#include \"platform/win/dialogs/b.h\"\n",
                 "platform/win/controls/a.cpp:1: platform/win/dialogs/b.h: platform/win/controls "
                 "does not use platform/win/dialogs"},
-        Planted{"ApiHeaderBelowTheWindowSystem", "platform/gdi/a.cpp", "#include <windows.h>\n",
-                "platform/gdi/a.cpp:1: platform/win/windows.h: platform/win lies above platform/gdi"},
+        Planted{
+            "ApiHeaderBelowTheWindowSystem", "platform/gdi/a.cpp", "#include <windows.h>\n",
+            "platform/gdi/a.cpp:1: platform/win/windows.h: platform/win lies above platform/gdi"},
         Planted{"SystemHeaderOnWindows", "platform/gdi/a.cpp",
                 "#ifdef _WIN32\n#include <windows.h>\n#else\n#include <vector>\n#endif\n", ""},
         Planted{"ClassLibraryHeader", "saver/a.cpp", "#include <owl/window.h>\n", ""},

@@ -139,11 +139,10 @@ TEST_P(ConfigureFault, StoresNothingAndStillEndsWithOne) {
   EXPECT_EQ(kelvo::win::WindowCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ConfigureFault,
-    ::testing::Values(Fault{"NoDialogObject", 1, true, {}},
-                      Fault{"NoControlObject", 3, true, {ErrorText(-6)}},
-                      Fault{"NoTemplate", 0, false, {ErrorText(-5)}}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Faults, ConfigureFault,
+                         ::testing::Values(Fault{"NoDialogObject", 1, true, {}},
+                                           Fault{"NoControlObject", 3, true, {ErrorText(-6)}},
+                                           Fault{"NoTemplate", 0, false, {ErrorText(-5)}}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -12,7 +12,8 @@ std::vector<ProfileCall>& RecordedProfileCalls() {
 }  // namespace kelvo::testing
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
-  kelvo::testing::RecordedProfileCalls().push_back({"read", section, key, std::to_string(defaultValue), fileName});
+  kelvo::testing::RecordedProfileCalls().push_back(
+      {"read", section, key, std::to_string(defaultValue), fileName});
   return static_cast<UINT>(defaultValue);
 }
 

@@ -33,7 +33,8 @@ template <typename Value>
 dottime::TSettings SettingsWith(Value value) {
   dottime::TSettings settings{};
   for (std::size_t i = 0; i < dottime::kSettingCount; ++i)
-    settings.*dottime::kSettingRows[i].Value = static_cast<std::int16_t>(value(dottime::kSettingRows[i], i));
+    settings.*dottime::kSettingRows[i].Value =
+        static_cast<std::int16_t>(value(dottime::kSettingRows[i], i));
   return settings;
 }
 

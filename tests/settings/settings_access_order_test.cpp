@@ -35,7 +35,8 @@ std::vector<ProfileCall> CallsOf(Operation operation) {
 }
 
 // Of those calls, the ones with these keys.
-std::vector<ProfileCall> WithKeys(const std::vector<ProfileCall>& calls, const std::vector<std::string>& keys) {
+std::vector<ProfileCall> WithKeys(const std::vector<ProfileCall>& calls,
+                                  const std::vector<std::string>& keys) {
   std::vector<ProfileCall> kept;
   for (const ProfileCall& call : calls)
     if (std::find(keys.begin(), keys.end(), call.key) != keys.end()) kept.push_back(call);
@@ -58,7 +59,8 @@ TEST(SettingsAccessOrder, TheSaverReadsEveryKeyOnceInItsOwnOrder) {
   std::vector<ProfileCall> expected;
   for (std::size_t rank = 0; rank < kSettingCount; ++rank)
     for (const TSettingRow& row : kSettingRows)
-      if (row.SaverReadRank == static_cast<int>(rank)) expected.push_back(Read(row.Key, row.SaverDefault));
+      if (row.SaverReadRank == static_cast<int>(rank))
+        expected.push_back(Read(row.Key, row.SaverDefault));
   EXPECT_EQ(CallsOf(ReadSaverSettings), expected);
 }
 

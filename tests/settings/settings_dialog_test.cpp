@@ -24,16 +24,17 @@ struct RowOf {
   int high;
 };
 
-constexpr RowOf kMoveSpeed{"MoveSpeed", &TSettingsDialog::MoveSpeedEdit, &TSettingsDialog::MoveSpeedBar,
-                           &TSettings::MoveSpeed, 10};
-constexpr RowOf kAngle{"Angle", &TSettingsDialog::AngleEdit, &TSettingsDialog::AngleBar, &TSettings::Angle, 90};
+constexpr RowOf kMoveSpeed{"MoveSpeed", &TSettingsDialog::MoveSpeedEdit,
+                           &TSettingsDialog::MoveSpeedBar, &TSettings::MoveSpeed, 10};
+constexpr RowOf kAngle{"Angle", &TSettingsDialog::AngleEdit, &TSettingsDialog::AngleBar,
+                       &TSettings::Angle, 90};
 constexpr RowOf kRotateSpeed{"RotateSpeed", &TSettingsDialog::RotateSpeedEdit,
                              &TSettingsDialog::RotateSpeedBar, &TSettings::RotateSpeed, 30};
 
 // These values in the first three rows, the dialog's defaults in any further one.
 TSettings Settings(std::int16_t moveSpeed, std::int16_t angle, std::int16_t rotateSpeed) {
-  TSettings settings =
-      kelvo::testing::SettingsWith([](const dottime::TSettingRow& row, std::size_t) { return row.DialogDefault; });
+  TSettings settings = kelvo::testing::SettingsWith(
+      [](const dottime::TSettingRow& row, std::size_t) { return row.DialogDefault; });
   settings.MoveSpeed = moveSpeed;
   settings.Angle = angle;
   settings.RotateSpeed = rotateSpeed;
@@ -56,7 +57,8 @@ class SettingsDialog : public DialogFixture {
   static void Type(TEdit* edit, const std::string& text) {
     SendMessage(edit->HWindow, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     SendMessage(edit->HWindow, WM_CHAR, VK_BACK, 1);
-    for (char c : text) SendMessage(edit->HWindow, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
+    for (char c : text)
+      SendMessage(edit->HWindow, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
   }
   // What the scroll bar control sends its dialog for one action, ended or not.
   static void Scroll(TProbe& d, TScrollBar* bar, WPARAM code, int thumb = 0) {
@@ -83,7 +85,8 @@ RecordRow RowOfRecord(const TSettingsTransfer& transfer, std::size_t row) {
 TEST(SettingsTransfer, FillsRangesValuesAndDecimalTexts) {
   constexpr std::int16_t kValues[] = {-32768, 40, 32767};  // as read, not clamped
   TSettings values{};
-  for (std::size_t i = 0; i < dottime::kSettingCount; ++i) values.*kSettingRows[i].Value = kValues[i % 3];
+  for (std::size_t i = 0; i < dottime::kSettingCount; ++i)
+    values.*kSettingRows[i].Value = kValues[i % 3];
   const TSettingsTransfer t = MakeSettingsTransfer(values);
   for (std::size_t i = 0; i < dottime::kSettingCount; ++i) {
     SCOPED_TRACE(kSettingRows[i].Key);
@@ -151,15 +154,16 @@ TEST_P(TypedText, PutsTheThumbAtTheClampedNumberAndIsStoredAsTyped) {
   EXPECT_STREQ(transfer.AngleText, "40");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TypedText,
-                         ::testing::Values(Typed{"TrailingLetter", "7x", 7}, Typed{"Negative", "-3", 0},
-                                           Typed{"Empty", "", 0}, Typed{"AboveTheRange", "15", 10},
-                                           Typed{"Letters", "abc", 0}, Typed{"BlankAndPlus", " +4", 4},
-                                           Typed{"WrapsToTheLowest", "32768", 0},  // 2^15 wraps to -32768
-                                           Typed{"WrapsToMinusOne", "65535", 0},
-                                           Typed{"WrapsPast16Bits", "65537", 1},  // 2^16 + 1
-                                           Typed{"LeadingZeros", "00000009", 9}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedText,
+    ::testing::Values(Typed{"TrailingLetter", "7x", 7}, Typed{"Negative", "-3", 0},
+                      Typed{"Empty", "", 0}, Typed{"AboveTheRange", "15", 10},
+                      Typed{"Letters", "abc", 0}, Typed{"BlankAndPlus", " +4", 4},
+                      Typed{"WrapsToTheLowest", "32768", 0},  // 2^15 wraps to -32768
+                      Typed{"WrapsToMinusOne", "65535", 0},
+                      Typed{"WrapsPast16Bits", "65537", 1},  // 2^16 + 1
+                      Typed{"LeadingZeros", "00000009", 9}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialog, TheBoxTakesEightCharactersAtMost) {
   Open(Settings(5, 40, 5), [](TProbe& d) {
@@ -216,15 +220,19 @@ TEST_P(ScrollSteps, MoveByTheRowsStepsClampedAndShowOnRelease) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ScrollSteps,
-    ::testing::Values(Steps{kMoveSpeed, 9, SB_PAGEDOWN, {10, 10}}, Steps{kMoveSpeed, 5, SB_PAGEUP, {2, 0}},
-                      Steps{kAngle, 40, SB_PAGEDOWN, {50, 60}}, Steps{kAngle, 85, SB_PAGEDOWN, {90}},
-                      Steps{kRotateSpeed, 5, SB_PAGEDOWN, {10, 15}}, Steps{kRotateSpeed, 5, SB_PAGEUP, {0, 0}},
-                      Steps{kMoveSpeed, 5, SB_LINEDOWN, {6, 7}}, Steps{kAngle, 40, SB_LINEUP, {39}},
-                      Steps{kRotateSpeed, 30, SB_LINEDOWN, {30}}, Steps{kAngle, 40, SB_BOTTOM, {90}},
-                      Steps{kAngle, 40, SB_TOP, {0}}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rows, ScrollSteps,
+                         ::testing::Values(Steps{kMoveSpeed, 9, SB_PAGEDOWN, {10, 10}},
+                                           Steps{kMoveSpeed, 5, SB_PAGEUP, {2, 0}},
+                                           Steps{kAngle, 40, SB_PAGEDOWN, {50, 60}},
+                                           Steps{kAngle, 85, SB_PAGEDOWN, {90}},
+                                           Steps{kRotateSpeed, 5, SB_PAGEDOWN, {10, 15}},
+                                           Steps{kRotateSpeed, 5, SB_PAGEUP, {0, 0}},
+                                           Steps{kMoveSpeed, 5, SB_LINEDOWN, {6, 7}},
+                                           Steps{kAngle, 40, SB_LINEUP, {39}},
+                                           Steps{kRotateSpeed, 30, SB_LINEDOWN, {30}},
+                                           Steps{kAngle, 40, SB_BOTTOM, {90}},
+                                           Steps{kAngle, 40, SB_TOP, {0}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialog, ADragKeepsTheOldTextUntilRelease) {
   Open(Settings(5, 40, 5), [](TProbe& d) {
@@ -244,12 +252,14 @@ TEST_F(SettingsDialog, ADragKeepsTheOldTextUntilRelease) {
 
 TEST_F(SettingsDialog, CancelAfterEditingLeavesTheRecordAsFilled) {
   const TSettingsTransfer filled = MakeSettingsTransfer(Settings(5, 40, 5));
-  EXPECT_EQ(Open(Settings(5, 40, 5), [](TProbe& d) {
-    Type(d.MoveSpeedEdit, "9");
-    Scroll(d, d.AngleBar, SB_PAGEDOWN);
-    EndScroll(d, d.AngleBar);
-    d.Click(IDCANCEL);
-  }), IDCANCEL);
+  EXPECT_EQ(Open(Settings(5, 40, 5),
+                 [](TProbe& d) {
+                   Type(d.MoveSpeedEdit, "9");
+                   Scroll(d, d.AngleBar, SB_PAGEDOWN);
+                   EndScroll(d, d.AngleBar);
+                   d.Click(IDCANCEL);
+                 }),
+            IDCANCEL);
   EXPECT_EQ(std::memcmp(&transfer, &filled, sizeof transfer), 0);
 }
 

@@ -25,7 +25,9 @@ struct Stored {
   std::int16_t value;
 };
 template <std::size_t N>
-const Stored& Cycled(const Stored (&cases)[N], std::size_t row) { return cases[row % N]; }
+const Stored& Cycled(const Stored (&cases)[N], std::size_t row) {
+  return cases[row % N];
+}
 constexpr Stored kOutOfRange[] = {{"25", 25}, {"-7", -7}, {"abc", 0}};
 constexpr Stored kAnyText[] = {{"abc", 0}, {"-7", -7}, {"", 0}};
 
@@ -48,10 +50,13 @@ class SettingsStore : public ::testing::Test {
 };
 
 TEST_F(SettingsStore, EachReaderHasItsOwnDefaults) {
-  const TSettings saver = SettingsWith([](const TSettingRow& row, std::size_t) { return row.SaverDefault; });
-  const TSettings dialog = SettingsWith([](const TSettingRow& row, std::size_t) { return row.DialogDefault; });
-  for (const char* contents : {static_cast<const char*>(nullptr), "[Screen Saver.Other]\nMoveSpeed=9\n",
-                               "[Screen Saver.Kelvo]\nPasswordProtected=1\n"}) {
+  const TSettings saver =
+      SettingsWith([](const TSettingRow& row, std::size_t) { return row.SaverDefault; });
+  const TSettings dialog =
+      SettingsWith([](const TSettingRow& row, std::size_t) { return row.DialogDefault; });
+  for (const char* contents :
+       {static_cast<const char*>(nullptr), "[Screen Saver.Other]\nMoveSpeed=9\n",
+        "[Screen Saver.Kelvo]\nPasswordProtected=1\n"}) {
     if (contents) sandbox.Put(kFile, contents);
     EXPECT_EQ(ReadSaverSettings(), saver) << (contents ? contents : "no file");
     EXPECT_EQ(ReadDialogSettings(), dialog) << (contents ? contents : "no file");
@@ -67,7 +72,8 @@ TEST_F(SettingsStore, StoredValuesAreUsedUnclamped) {
     file += key + "=" + Cycled(kOutOfRange, i).text + "\r\n";
   }
   sandbox.Put(kFile, file);
-  const TSettings read = SettingsWith([](const TSettingRow&, std::size_t i) { return Cycled(kOutOfRange, i).value; });
+  const TSettings read =
+      SettingsWith([](const TSettingRow&, std::size_t i) { return Cycled(kOutOfRange, i).value; });
   EXPECT_EQ(ReadSaverSettings(), read);
   EXPECT_EQ(ReadDialogSettings(), read);
 }
@@ -77,26 +83,33 @@ TEST_F(SettingsStore, OkOnAnEmptyStoreCreatesTheSectionInOrder) {
   std::string expected = "[Screen Saver.Kelvo]\n";
   for (std::size_t i = 0; i < kSettingCount; ++i) expected += Line(i, std::to_string(i + 1));
   EXPECT_EQ(sandbox.Get(kFile), expected);
-  EXPECT_EQ(ReadSaverSettings(), SettingsWith([](const TSettingRow&, std::size_t i) { return i + 1; }));
+  EXPECT_EQ(ReadSaverSettings(),
+            SettingsWith([](const TSettingRow&, std::size_t i) { return i + 1; }));
 }
 
 TEST_F(SettingsStore, TextsAreStoredExactlyAndOtherContentSurvives) {
-  sandbox.Put(kFile, "[Other]\na=1\n[Screen Saver.Kelvo]\n" + Line(0, "3") + "PasswordProtected=1\n");
+  sandbox.Put(kFile,
+              "[Other]\na=1\n[Screen Saver.Kelvo]\n" + Line(0, "3") + "PasswordProtected=1\n");
   Write([](const TSettingRow&, std::size_t i) { return Cycled(kAnyText, i).text; });
-  std::string expected = "[Other]\na=1\n[Screen Saver.Kelvo]\n" + Line(0, kAnyText[0].text) + "PasswordProtected=1\n";
+  std::string expected =
+      "[Other]\na=1\n[Screen Saver.Kelvo]\n" + Line(0, kAnyText[0].text) + "PasswordProtected=1\n";
   for (std::size_t i = 1; i < kSettingCount; ++i) expected += Line(i, Cycled(kAnyText, i).text);
   EXPECT_EQ(sandbox.Get(kFile), expected);
-  EXPECT_EQ(ReadSaverSettings(),
-            SettingsWith([](const TSettingRow&, std::size_t i) { return Cycled(kAnyText, i).value; }));
+  EXPECT_EQ(ReadSaverSettings(), SettingsWith([](const TSettingRow&, std::size_t i) {
+              return Cycled(kAnyText, i).value;
+            }));
 
   Write([](const TSettingRow& row, std::size_t) { return std::to_string(row.HighValue); });
-  const TSettings high = SettingsWith([](const TSettingRow& row, std::size_t) { return row.HighValue; });
+  const TSettings high =
+      SettingsWith([](const TSettingRow& row, std::size_t) { return row.HighValue; });
   EXPECT_EQ(ReadDialogSettings(), high);
   EXPECT_EQ(ReadSaverSettings(), high);
 }
 
 TEST_F(SettingsStore, MissingTextIsStoredEmptyNotRemoved) {
-  Write([](const TSettingRow&, std::size_t i) { return i == 1 ? std::nullopt : std::optional<std::string>("2"); });
+  Write([](const TSettingRow&, std::size_t i) {
+    return i == 1 ? std::nullopt : std::optional<std::string>("2");
+  });
   std::string expected = "[Screen Saver.Kelvo]\n";
   for (std::size_t i = 0; i < kSettingCount; ++i) expected += Line(i, i == 1 ? "" : "2");
   EXPECT_EQ(sandbox.Get(kFile), expected);

@@ -13,10 +13,10 @@ TEST(ModeNeeds, SettingsForSlashOrDashCAndTheSaverForAnythingElse) {
     const char* commandLine;
     bool settings;
   } cases[] = {
-      {"/c", true},   {"-c", true},     {"/c:1234", true}, {"-c x", true},  {"/cx", true},
-      {"", false},    {"/s", false},    {"-root", false},  {"--root", false}, {"/C", false},
-      {"-C", false},  {" /c", false},   {"c", false},      {"/", false},     {"-", false},
-      {"/p 12", false},
+      {"/c", true},      {"-c", true},  {"/c:1234", true}, {"-c x", true},
+      {"/cx", true},     {"", false},   {"/s", false},     {"-root", false},
+      {"--root", false}, {"/C", false}, {"-C", false},     {" /c", false},
+      {"c", false},      {"/", false},  {"-", false},      {"/p 12", false},
   };
   for (const auto& c : cases) {
     const kelvo::startup::ModeNeeds needs = kelvo::startup::NeedsOf(c.commandLine);

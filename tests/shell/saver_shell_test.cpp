@@ -10,7 +10,10 @@ namespace {
 class SaverShell : public HeadlessSystem {
  protected:
   SaverShell() : instance(LoadModule(&ProgramModule)) {}
-  ~SaverShell() override { owl::test::FailAllocation(0); owl::ForgetAllocationFailure(); }
+  ~SaverShell() override {
+    owl::test::FailAllocation(0);
+    owl::ForgetAllocationFailure();
+  }
 
   // The cursor's display count, read without changing it.
   static int CursorCount() {
@@ -49,18 +52,17 @@ TEST_P(ModeSelection, FirstTwoCharactersChooseTheMode) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ModeSelection,
-                         ::testing::Values(CommandLine{"Slash", "/c", true}, CommandLine{"Dash", "-c", true},
-                                           CommandLine{"SlashAndWindow", "/c 1234", true},
-                                           CommandLine{"DashAndMore", "-cxyz", true},
-                                           CommandLine{"CapitalSlash", "/C", false},
-                                           CommandLine{"CapitalDash", "-C", false},
-                                           CommandLine{"BlankFirst", " /c", false},
-                                           CommandLine{"SlashS", "/s", false},
-                                           CommandLine{"SlashAlone", "/", false},
-                                           CommandLine{"LetterAlone", "c", false},
-                                           CommandLine{"Empty", "", false}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ModeSelection,
+    ::testing::Values(CommandLine{"Slash", "/c", true}, CommandLine{"Dash", "-c", true},
+                      CommandLine{"SlashAndWindow", "/c 1234", true},
+                      CommandLine{"DashAndMore", "-cxyz", true},
+                      CommandLine{"CapitalSlash", "/C", false},
+                      CommandLine{"CapitalDash", "-C", false},
+                      CommandLine{"BlankFirst", " /c", false}, CommandLine{"SlashS", "/s", false},
+                      CommandLine{"SlashAlone", "/", false}, CommandLine{"LetterAlone", "c", false},
+                      CommandLine{"Empty", "", false}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(SaverShell, AMissingCommandLineIsEmpty) {
   TDotTimeApp app(dottime::kSaverWindowName, instance, nullptr, nullptr, SW_SHOWNORMAL);
@@ -168,7 +170,9 @@ struct CountingWindow : TScreenSaverWindow {
 };
 struct CountingApp : TScreenSaverApp {
   using TScreenSaverApp::TScreenSaverApp;
-  void InitSaverWindow() override { SaverWindow = new (std::nothrow) CountingWindow(nullptr, nullptr); }
+  void InitSaverWindow() override {
+    SaverWindow = new (std::nothrow) CountingWindow(nullptr, nullptr);
+  }
 };
 
 TEST_F(SaverShell, IdleActionDrawsAFrameOnlyInSaverModeWithAWindow) {
@@ -193,7 +197,8 @@ void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 class SaverRun : public SaverShell, public ::testing::WithParamInterface<ExitCase> {};
 
-kelvo::display::Event Input(kelvo::display::EventType type, int x = 0, int y = 0, int key = 0, unsigned mods = 0) {
+kelvo::display::Event Input(kelvo::display::EventType type, int x = 0, int y = 0, int key = 0,
+                            unsigned mods = 0) {
   kelvo::display::Event e{type, 1};
   e.x = x;
   e.y = y;
@@ -217,10 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"Key", {Input(EventType::KeyDown, 0, 0, 'Q')}},
         ExitCase{"Alt", {Input(EventType::KeyDown, 0, 0, VK_MENU, kelvo::display::kAlt)}},
         ExitCase{"Click", {Input(EventType::ButtonDown, 5, 5, 0, kelvo::display::kLeftButton)}},
-        ExitCase{"RestThenMove", {Input(EventType::MouseMove, 0, 0), Input(EventType::KeyUp, 0, 0, 'Q'),
-                                  Input(EventType::MouseMove, 1, 0)}},
+        ExitCase{"RestThenMove",
+                 {Input(EventType::MouseMove, 0, 0), Input(EventType::KeyUp, 0, 0, 'Q'),
+                  Input(EventType::MouseMove, 1, 0)}},
         ExitCase{"FocusLost", {Input(EventType::FocusLost)}},
-        ExitCase{"KeyThenMove", {Input(EventType::KeyDown, 0, 0, 'Q'), Input(EventType::MouseMove, 9, 9)}}),
+        ExitCase{"KeyThenMove",
+                 {Input(EventType::KeyDown, 0, 0, 'Q'), Input(EventType::MouseMove, 9, 9)}}),
     ::testing::PrintToStringParamName());
 
 // The script runs out at once, so the dialog is cancelled as when the display goes away.

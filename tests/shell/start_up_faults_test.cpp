@@ -56,12 +56,15 @@ class StartUpFault : public HeadlessSystem {
     while (HWND w = CreateWindow("STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr))
       fillers.push_back(w);
     ASSERT_GE(fillers.size(), static_cast<std::size_t>(free));
-    for (int i = 0; i < free; ++i) DestroyWindow(fillers[fillers.size() - 1 - static_cast<std::size_t>(i)]);
+    for (int i = 0; i < free; ++i)
+      DestroyWindow(fillers[fillers.size() - 1 - static_cast<std::size_t>(i)]);
   }
 
   // The dialog's windows: its own and one per control of its template.
   int DialogWindows() const {
-    return static_cast<int>(FindDialogTemplate(instance, dottime::kConfigureDialogName)->items.size()) + 1;
+    return static_cast<int>(
+               FindDialogTemplate(instance, dottime::kConfigureDialogName)->items.size()) +
+           1;
   }
 
   void ExpectCursorAsBefore() {
@@ -79,7 +82,8 @@ TEST_F(StartUpFault, SaverWindowRejectedForLowMemoryEndsWithMinusThree) {
   owl::test::FailAllocation(1);
   ASSERT_EQ(new (std::nothrow) TWindow(nullptr, "elsewhere"), nullptr);
   EXPECT_EQ(RunProgram(""), EM_INVALIDMAINWINDOW);
-  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorText(EM_OUTOFMEMORY), ErrorText(EM_INVALIDMAINWINDOW)}));
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<std::string>{ErrorText(EM_OUTOFMEMORY), ErrorText(EM_INVALIDMAINWINDOW)}));
   ExpectCursorAsBefore();
   EXPECT_EQ(kelvo::win::WindowCount(), 0);
   EXPECT_EQ(screen.SurfaceCount(), 0);
@@ -89,7 +93,8 @@ TEST_F(StartUpFault, SaverWindowThatCannotBeCreatedEndsWithMinusThree) {
   FillWindowTable(0);
   const int windows = kelvo::win::WindowCount();
   EXPECT_EQ(RunProgram(""), EM_INVALIDMAINWINDOW);
-  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorText(EM_INVALIDWINDOW), ErrorText(EM_INVALIDMAINWINDOW)}));
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorText(EM_INVALIDWINDOW),
+                                                    ErrorText(EM_INVALIDMAINWINDOW)}));
   ExpectCursorAsBefore();
   EXPECT_EQ(kelvo::win::WindowCount(), windows);
 }
@@ -116,13 +121,14 @@ TEST_P(DialogWindowsShort, ReportsMinusFiveAndStoresNothing) {
   ExpectCursorAsBefore();
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeEntries, DialogWindowsShort,
-                         ::testing::Values(Room{"RoomForNone", [](int) { return 0; }},
-                                           Room{"RoomForOne", [](int) { return 1; }},
-                                           Room{"RoomForTwo", [](int) { return 2; }},
-                                           Room{"RoomForHalf", [](int windows) { return windows / 2; }},
-                                           Room{"RoomForAllButOne", [](int windows) { return windows - 1; }}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    FreeEntries, DialogWindowsShort,
+    ::testing::Values(Room{"RoomForNone", [](int) { return 0; }},
+                      Room{"RoomForOne", [](int) { return 1; }},
+                      Room{"RoomForTwo", [](int) { return 2; }},
+                      Room{"RoomForHalf", [](int windows) { return windows / 2; }},
+                      Room{"RoomForAllButOne", [](int windows) { return windows - 1; }}),
+    ::testing::PrintToStringParamName());
 
 // With room for all of them the same run opens the dialog and OK stores.
 TEST_F(StartUpFault, DialogWithRoomForItsWindowsRunsAsUsual) {
@@ -142,7 +148,8 @@ struct ControlFault {
 
 void PrintTo(const ControlFault& f, std::ostream* os) { *os << f.name; }
 
-class ControlObjectMissing : public StartUpFault, public ::testing::WithParamInterface<ControlFault> {};
+class ControlObjectMissing : public StartUpFault,
+                             public ::testing::WithParamInterface<ControlFault> {};
 
 // Every control object but the first scroll bar, which the configure run's own test covers:
 // the dialog is rejected as out of memory and the controls that were made go with it.

@@ -9,8 +9,9 @@
 namespace kelvo::test {
 
 inline std::string ScrollCodeName(WPARAM code) {
-  constexpr std::array kNames{"LineUp", "LineDown",  "PageUp", "PageDown", "ThumbPosition",
-                              "ThumbTrack", "Top", "Bottom", "EndScroll"};  // SB_LINEUP ... SB_ENDSCROLL
+  constexpr std::array kNames{
+      "LineUp",     "LineDown", "PageUp", "PageDown", "ThumbPosition",
+      "ThumbTrack", "Top",      "Bottom", "EndScroll"};  // SB_LINEUP ... SB_ENDSCROLL
   return code < kNames.size() ? kNames[code] : "Code" + std::to_string(code);
 }
 

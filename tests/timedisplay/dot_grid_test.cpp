@@ -17,7 +17,8 @@ std::vector<std::string> Picture(const TDotGrid& grid) {
   std::vector<std::string> rows;
   for (int r = 0; r < kGridRows; ++r) {
     std::string row;
-    for (int k = 0; k < kGridColumns; ++k) row += grid[static_cast<std::size_t>(r * kGridColumns + k)] ? '#' : '.';
+    for (int k = 0; k < kGridColumns; ++k)
+      row += grid[static_cast<std::size_t>(r * kGridColumns + k)] ? '#' : '.';
     rows.push_back(row);
   }
   return rows;
@@ -31,16 +32,11 @@ TDotGrid GridAt(int h, int m, int s) {
 
 TEST(DotGrid, ShowsTwelveThirtyFourFiftySix) {
   const std::vector<std::string> expected = {
-      "........................................",
-      "...#....###.....###.....#....#####..###.",
-      "..##...#...#.#.#...#...##..#.#.....#...#",
-      "...#.......#.#.#...#..#.#..#.#.....#....",
-      "...#.......#.....##..#..#....####..####.",
-      "...#.....##........#.#..#....#...#.#...#",
-      "...#....#....#.#...#.#####.#.....#.#...#",
-      "...#...#.....#.#...#....#..#.#...#.#...#",
-      "..###..#####....###.....#.....###...###.",
-      "........................................",
+      "........................................", "...#....###.....###.....#....#####..###.",
+      "..##...#...#.#.#...#...##..#.#.....#...#", "...#.......#.#.#...#..#.#..#.#.....#....",
+      "...#.......#.....##..#..#....####..####.", "...#.....##........#.#..#....#...#.#...#",
+      "...#....#....#.#...#.#####.#.....#.#...#", "...#...#.....#.#...#....#..#.#...#.#...#",
+      "..###..#####....###.....#.....###...###.", "........................................",
   };
   const TDotGrid grid = GridAt(12, 34, 56);
   EXPECT_EQ(Picture(grid), expected);
@@ -53,7 +49,8 @@ struct LitCase {
 };
 
 void PrintTo(const LitCase& c, std::ostream* os) {
-  *os << "At" << std::setfill('0') << std::setw(2) << c.h << std::setw(2) << c.m << std::setw(2) << c.s;
+  *os << "At" << std::setfill('0') << std::setw(2) << c.h << std::setw(2) << c.m << std::setw(2)
+      << c.s;
 }
 
 class LitCount : public ::testing::TestWithParam<LitCase> {};
@@ -75,7 +72,8 @@ TEST(DotGrid, NoTimeOfDayLightsRowZeroRowNineOrColumnZero) {
       ASSERT_EQ(grid[static_cast<std::size_t>(k)], 0) << t;
       ASSERT_EQ(grid[static_cast<std::size_t>((kGridRows - 1) * kGridColumns + k)], 0) << t;
     }
-    for (int r = 0; r < kGridRows; ++r) ASSERT_EQ(grid[static_cast<std::size_t>(r * kGridColumns)], 0) << t;
+    for (int r = 0; r < kGridRows; ++r)
+      ASSERT_EQ(grid[static_cast<std::size_t>(r * kGridColumns)], 0) << t;
   }
 }
 

@@ -11,7 +11,9 @@
 namespace dottime {
 
 bool operator==(const TTurn& a, const TTurn& b) { return a.cf == b.cf && a.sf == b.sf; }
-std::ostream& operator<<(std::ostream& os, const TTurn& t) { return os << "(" << t.cf << ", " << t.sf << ")"; }
+std::ostream& operator<<(std::ostream& os, const TTurn& t) {
+  return os << "(" << t.cf << ", " << t.sf << ")";
+}
 bool operator==(const TEdges& a, const TEdges& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::PrintToStringParamName());
 
 TEST(Turn, FirstSevenFramesAtFiveDegrees) {
-  const std::vector<TTurn> expected = {{99, 8}, {98, 17}, {96, 25}, {93, 34}, {90, 42}, {86, 50}, {81, 57}};
+  const std::vector<TTurn> expected = {{99, 8},  {98, 17}, {96, 25}, {93, 34},
+                                       {90, 42}, {86, 50}, {81, 57}};
   double turnAngle = 0.0;
   for (const TTurn& frame : expected) {
     turnAngle = NextTurnAngle(turnAngle, 5);
@@ -72,7 +75,8 @@ TEST(Turn, ZeroSpeedStaysUpright) {
 // Upright at 40 degrees: truncation makes the row steps uneven.
 TEST(Projection, UprightRowsAndColumns) {
   const std::vector<Int16> rows = {-38, -30, -22, -15, -7, 0, 7, 15, 22, 30};
-  for (int r = 0; r < 10; ++r) EXPECT_EQ(Project(r, 20, {100, 0}, 76).w, rows[static_cast<std::size_t>(r)]) << r;
+  for (int r = 0; r < 10; ++r)
+    EXPECT_EQ(Project(r, 20, {100, 0}, 76).w, rows[static_cast<std::size_t>(r)]) << r;
   for (int k = 0; k < 40; ++k) {
     EXPECT_EQ(Project(5, k, {100, 0}, 76).u, (k - 20) * 10) << k;
     EXPECT_EQ(Project(5, k, {100, 0}, 76).w, 0) << k;
@@ -97,10 +101,10 @@ TEST(Projection, TurnedAndTiltedCellsDivideEachSumOnce) {
     TTurn turn;
     Int16 tilt;
     Int16 u, w;
-  } cases[] = {{1, 9, {99, 8}, 76, -112, -22},    {1, 19, {99, 8}, 76, -13, -28},
-               {0, 1, {81, 57}, 86, -182, 57},    {0, 11, {81, 57}, 86, -101, 8},
-               {1, 27, {17, -98}, 49, 51, 29},    {1, 37, {17, -98}, 49, 68, 77},
-               {0, 1, {81, 57}, -86, -182, -57},  {0, 11, {81, 57}, -86, -101, -8}};
+  } cases[] = {{1, 9, {99, 8}, 76, -112, -22},   {1, 19, {99, 8}, 76, -13, -28},
+               {0, 1, {81, 57}, 86, -182, 57},   {0, 11, {81, 57}, 86, -101, 8},
+               {1, 27, {17, -98}, 49, 51, 29},   {1, 37, {17, -98}, 49, 68, 77},
+               {0, 1, {81, 57}, -86, -182, -57}, {0, 11, {81, 57}, -86, -101, -8}};
   for (const auto& c : cases) {
     const TOffset o = Project(c.row, c.column, c.turn, c.tilt);
     EXPECT_EQ(o.u, c.u) << "row " << c.row << ", column " << c.column << ", turn " << c.turn;

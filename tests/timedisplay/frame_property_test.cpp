@@ -24,7 +24,8 @@ constexpr int kMostFramesPerCase = 12;
 // Lit pixels of the screen outside the band that the latest frame copied and outside the
 // sprite's corner, which keeps whatever a band once brought there.
 int LitOutsideBand(kelvo::display::HeadlessDisplay& screen, const TDotTimeWindow& w) {
-  const std::optional<kelvo::display::Box> band = BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight());
+  const std::optional<kelvo::display::Box> band =
+      BandOnScreen(w, screen.ScreenWidth(), screen.ScreenHeight());
   const kelvo::display::Box inside = band.value_or(kelvo::display::Box{});
   const kelvo::display::PixelBuffer pixels = screen.Pixels(1);
   int lit = 0;

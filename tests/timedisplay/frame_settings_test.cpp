@@ -46,7 +46,9 @@ TEST_F(TimeDisplay, LaterDiscsOrOverEarlierDots) {
     const dottime::TOffset o = dottime::Project(row, column, {100, 0}, tilt);
     return std::pair{w.XPos + o.u, 240 + o.w};
   };
-  auto lit = [&](int row, int column) { return w.DotGrid[static_cast<std::size_t>(row * 40 + column)] != 0; };
+  auto lit = [&](int row, int column) {
+    return w.DotGrid[static_cast<std::size_t>(row * 40 + column)] != 0;
+  };
   int ored = 0;
   for (int row = 0; row < 10; ++row)
     for (int column = 0; column < 40; ++column) {
@@ -205,13 +207,18 @@ TEST_F(TimeDisplay, AFrameOnUsedStorageShowsNothingOfWhatItHeld) {
 
   Frame();
   const kelvo::display::Box band = LatestBand();
-  const std::set<std::uint32_t> readout = {kBlack, kDarkGrey, kSpriteYellow, kSpriteGrey,
-                                           kSpriteYellow | kDarkGrey, kSpriteGrey | kDarkGrey,
+  const std::set<std::uint32_t> readout = {kBlack,
+                                           kDarkGrey,
+                                           kSpriteYellow,
+                                           kSpriteGrey,
+                                           kSpriteYellow | kDarkGrey,
+                                           kSpriteGrey | kDarkGrey,
                                            kSpriteYellow | kSpriteGrey};
   int shown = 0;
   for (int y = band.y; y < band.y + band.height; ++y)
     for (int x = band.x; x < band.x + band.width; ++x) {
-      ASSERT_TRUE(readout.count(Pixel(x, y))) << "(" << x << ", " << y << ") is " << std::hex << Pixel(x, y);
+      ASSERT_TRUE(readout.count(Pixel(x, y)))
+          << "(" << x << ", " << y << ") is " << std::hex << Pixel(x, y);
       shown += Pixel(x, y) == kSpriteYellow;
     }
   EXPECT_GT(shown, 106 * 8);
@@ -226,9 +233,11 @@ struct Extreme {
 
 // For example Screen1x1MoveSpeedMinus1Angle150RotateSpeed32767.
 void PrintTo(const Extreme& e, std::ostream* os) {
-  auto number = [](std::string_view v) { return v[0] == '-' ? "Minus" + std::string(v.substr(1)) : std::string(v); };
-  *os << "Screen" << e.width << "x" << e.height << "MoveSpeed" << number(e.moveSpeed) << "Angle" << number(e.angle)
-      << "RotateSpeed" << number(e.rotateSpeed);
+  auto number = [](std::string_view v) {
+    return v[0] == '-' ? "Minus" + std::string(v.substr(1)) : std::string(v);
+  };
+  *os << "Screen" << e.width << "x" << e.height << "MoveSpeed" << number(e.moveSpeed) << "Angle"
+      << number(e.angle) << "RotateSpeed" << number(e.rotateSpeed);
 }
 
 class ExtremeSettings : public TimeDisplay, public ::testing::WithParamInterface<Extreme> {

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "tests/profile/profile_sandbox.h"
+#include "tests/support/resident_memory.h"
 #include "tests/timedisplay/case_report.h"
 #include "tests/timedisplay/random_saver_cases.h"
-#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ class TWatchedSaverApp : public TDotTimeApp {
   void IdleAction() override {
     if (Drawn == Limit) return TDotTimeApp::IdleAction();
     const std::time_t now = Start + Drawn / kFramesPerSecond;
-    kelvo::crt::test::FixClock(now, static_cast<int>(now / 3600 % 24), static_cast<int>(now / 60 % 60),
-                  static_cast<int>(now % 60));
+    kelvo::crt::test::FixClock(now, static_cast<int>(now / 3600 % 24),
+                               static_cast<int>(now / 60 % 60), static_cast<int>(now % 60));
     const auto& window = static_cast<const TDotTimeWindow&>(*SaverWindow);
     const TSaverState was = TSaverState::Of(window);
     TDotTimeApp::IdleAction();

@@ -70,7 +70,8 @@ inline std::string BrokenByFrame(const TSaverState& was, const TSaverState& is) 
 
 // The band that the latest frame copied, as the screen clips it, or nothing when none of it
 // lies on the screen (a wrapped band can have no width or height at all).
-inline std::optional<kelvo::display::Box> BandOnScreen(const TDotTimeWindow& w, int screenWidth, int screenHeight) {
+inline std::optional<kelvo::display::Box> BandOnScreen(const TDotTimeWindow& w, int screenWidth,
+                                                       int screenHeight) {
   const dottime::TBand band = dottime::CopiedBand(
       w.XPos, w.MoveSpeed, w.ScreenHeight, dottime::HeightBase(dottime::TiltFactor(w.Angle)));
   const int left = std::max<int>(band.x, 0);
@@ -84,12 +85,16 @@ inline std::optional<kelvo::display::Box> BandOnScreen(const TDotTimeWindow& w, 
 // What a frame presented wrongly, or nothing: every area presented lies inside the band it
 // copied (nothing is presented without one), and the screen then shows all of the band as the
 // surface holds it, so that no changed pixel went unpresented.
-inline std::string WrongPresent(const std::optional<kelvo::display::Box>& band, kelvo::display::HeadlessDisplay& screen) {
+inline std::string WrongPresent(const std::optional<kelvo::display::Box>& band,
+                                kelvo::display::HeadlessDisplay& screen) {
   std::ostringstream wrong;
   for (const kelvo::display::Box& b : screen.Presented()) {
     const bool inside = band && b.x >= band->x && b.y >= band->y &&
-                        b.x + b.width <= band->x + band->width && b.y + b.height <= band->y + band->height;
-    if (!inside) wrong << "presented " << b.width << " x " << b.height << " from (" << b.x << ", " << b.y << ") ";
+                        b.x + b.width <= band->x + band->width &&
+                        b.y + b.height <= band->y + band->height;
+    if (!inside)
+      wrong << "presented " << b.width << " x " << b.height << " from (" << b.x << ", " << b.y
+            << ") ";
   }
   if (band) {
     const kelvo::display::PixelBuffer drawn = screen.Pixels(1);
@@ -101,7 +106,8 @@ inline std::string WrongPresent(const std::optional<kelvo::display::Box>& band, 
     if (unshown) wrong << unshown << " pixels of the band not shown ";
   }
   if (!wrong.str().empty() && band)
-    wrong << "for the band " << band->width << " x " << band->height << " from (" << band->x << ", " << band->y << ")";
+    wrong << "for the band " << band->width << " x " << band->height << " from (" << band->x << ", "
+          << band->y << ")";
   return wrong.str();
 }
 
@@ -126,7 +132,8 @@ class HeadlessSaver {
   // `settings` in place of the stored ones; Run or InitInstance is the caller's.
   template <class App = TDotTimeApp>
   App& Prepare(const TFrameSettings& settings) {
-    auto made = std::make_unique<App>(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL);
+    auto made =
+        std::make_unique<App>(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL);
     App& prepared = *made;
     app = std::move(made);
     if (TDotTimeWindow* w = Window()) {

@@ -31,16 +31,15 @@ class RandomSaverCases {
   // A quarter the ends of the range and their neighbours, a quarter the drifts that never wrap,
   // the rest anywhere in the range.
   std::int16_t Setting() {
-    constexpr std::int16_t kEdges[] = {std::numeric_limits<std::int16_t>::min(), -32767, -1, 0, 1,
-                                       32766, std::numeric_limits<std::int16_t>::max()};
+    constexpr std::int16_t kEdges[] = {
+        std::numeric_limits<std::int16_t>::min(), -32767, -1, 0, 1, 32766,
+        std::numeric_limits<std::int16_t>::max()};
     switch (Below(4)) {
-      case 0:
-        return kEdges[Below(std::size(kEdges))];
-      case 1:
-        return static_cast<std::int16_t>(Between(-kUnwrappedMoveSpeed, kUnwrappedMoveSpeed));
+      case 0: return kEdges[Below(std::size(kEdges))];
+      case 1: return static_cast<std::int16_t>(Between(-kUnwrappedMoveSpeed, kUnwrappedMoveSpeed));
       default:
-        return static_cast<std::int16_t>(
-            Between(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+        return static_cast<std::int16_t>(Between(std::numeric_limits<std::int16_t>::min(),
+                                                 std::numeric_limits<std::int16_t>::max()));
     }
   }
 
@@ -59,7 +58,8 @@ class RandomSaverCases {
     const int hour = Between(0, 23);
     const int minute = Between(0, 59);
     const int second = Between(0, 59);
-    kelvo::crt::test::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute, second);
+    kelvo::crt::test::FixClock(std::time_t{hour} * 3600 + minute * 60 + second, hour, minute,
+                               second);
   }
 
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }

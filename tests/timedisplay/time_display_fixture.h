@@ -50,7 +50,8 @@ class TimeDisplay : public HeadlessSystem {
 
   // The application in saver mode with its window shown, as Run leaves it before its loop.
   TDotTimeWindow& Start() {
-    app = std::make_unique<TTimeDisplayApp>(dottime::kSaverWindowName, instance, nullptr, "", SW_SHOWNORMAL);
+    app = std::make_unique<TTimeDisplayApp>(dottime::kSaverWindowName, instance, nullptr, "",
+                                            SW_SHOWNORMAL);
     app->InitInstance();
     window = static_cast<TDotTimeWindow*>(app->MainWindow);
     Yield();
@@ -74,9 +75,9 @@ class TimeDisplay : public HeadlessSystem {
 
   // The band that the latest frame copied, as the screen clips it.
   kelvo::display::Box LatestBand() const {
-    const dottime::TBand band = dottime::CopiedBand(
-        window->XPos, window->MoveSpeed, window->ScreenHeight,
-        dottime::HeightBase(dottime::TiltFactor(window->Angle)));
+    const dottime::TBand band =
+        dottime::CopiedBand(window->XPos, window->MoveSpeed, window->ScreenHeight,
+                            dottime::HeightBase(dottime::TiltFactor(window->Angle)));
     const int left = std::max<int>(band.x, 0);
     const int top = std::max<int>(band.y, 0);
     const int right = std::min<int>(band.x + band.width, screen.ScreenWidth());
@@ -92,7 +93,8 @@ class TimeDisplay : public HeadlessSystem {
     int lit = 0;
     for (int y = 0; y < screen.ScreenHeight(); ++y)
       for (int x = 0; x < screen.ScreenWidth(); ++x) {
-        const bool inside = x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+        const bool inside =
+            x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
         if (!inside && Pixel(x, y) != kBlack) ++lit;
       }
     return lit;

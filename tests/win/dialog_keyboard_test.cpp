@@ -20,7 +20,8 @@ class TabOrder : public DialogTest, public ::testing::WithParamInterface<TabCase
 
 TEST_P(TabOrder, MovesThroughTheTabStopsInTemplateOrderAndTheDefaultFollows) {
   const TabCase& c = GetParam();
-  for (int i = 0; i < c.presses; ++i) Keys({VK_TAB}, c.shift ? unsigned{kelvo::display::kShift} : 0u);
+  for (int i = 0; i < c.presses; ++i)
+    Keys({VK_TAB}, c.shift ? unsigned{kelvo::display::kShift} : 0u);
   int focused = 0;
   LRESULT code = 0;
   bool okDefault = false;

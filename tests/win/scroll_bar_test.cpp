@@ -112,7 +112,8 @@ TEST_F(ScrollBar, DraggingTheThumbTracksThePointerAndDropsWhereReleased) {
   Press(kLeft + 95, kY);  // 4 pixels into the thumb
   Mouse(kelvo::display::EventType::MouseMove, kLeft + 95, kY,
         kelvo::display::kLeftButton);  // same position: silent
-  Mouse(kelvo::display::EventType::MouseMove, kLeft + 120, kY, kelvo::display::kLeftButton);  // thumb at 116: 67
+  Mouse(kelvo::display::EventType::MouseMove, kLeft + 120, kY,
+        kelvo::display::kLeftButton);  // thumb at 116: 67
   Mouse(kelvo::display::EventType::MouseMove, kLeft + 230, kY + 30,
         kelvo::display::kLeftButton);  // beyond the end, still near the bar
   Release(kLeft + 230, kY + 30);
@@ -141,9 +142,9 @@ TEST_F(ScrollBar, AThumbDraggedFarAwayGoesBackUntilThePointerReturns) {
   drag(-100, 9);  // far to the left: 50 again
   Release(kLeft - 100, kY);
   Pump();
-  const std::vector<std::pair<WORD, WORD>> expected{
-      {SB_THUMBTRACK, 67}, {SB_THUMBTRACK, 50},     {SB_THUMBTRACK, 68},
-      {SB_THUMBTRACK, 50}, {SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}};
+  const std::vector<std::pair<WORD, WORD>> expected{{SB_THUMBTRACK, 67},    {SB_THUMBTRACK, 50},
+                                                    {SB_THUMBTRACK, 68},    {SB_THUMBTRACK, 50},
+                                                    {SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}};
   EXPECT_EQ(got, expected);
 }
 
@@ -154,7 +155,7 @@ TEST(ScrollBarDrag, FollowsWithinThreeThumbsAlongAndTwoHeightsAcross) {
     int x, y;
     bool follows;
   } cases[] = {
-      {100, 9, true},   {-54, 9, true},   {-55, 9, false}, {253, 9, true},  {254, 9, false},
+      {100, 9, true},   {-54, 9, true},    {-55, 9, false}, {253, 9, true},   {254, 9, false},
       {100, -36, true}, {100, -37, false}, {100, 53, true}, {100, 54, false}, {-54, -36, true},
   };
   for (const auto& c : cases)
@@ -182,13 +183,12 @@ TEST_P(WheelOverBar, EachNotchScrollsALineThenTheScrollEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, WheelOverBar,
-    ::testing::Values(WheelCase{"AwayFromTheUser", {1}, {SB_LINEUP, SB_ENDSCROLL}},
-                      WheelCase{"TwoNotchesTowardTheUser",
-                                {-2},
-                                {SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}},
-                      WheelCase{"EachEventEndsItsScroll",
-                                {1, -1},
-                                {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}}),
+    ::testing::Values(
+        WheelCase{"AwayFromTheUser", {1}, {SB_LINEUP, SB_ENDSCROLL}},
+        WheelCase{"TwoNotchesTowardTheUser", {-2}, {SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}},
+        WheelCase{"EachEventEndsItsScroll",
+                  {1, -1},
+                  {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollBar, PartsOfANotchAddUp) {
@@ -200,7 +200,7 @@ TEST_F(ScrollBar, PartsOfANotchAddUp) {
 
 TEST_F(ScrollBar, TheWheelElsewhereOrDuringADragScrollsNothing) {
   Child("EDIT", "", WS_BORDER, 10, 100, 80, 20, 103);
-  Wheel(30, 110, 1);  // over the edit box, which hands it to the parent
+  Wheel(30, 110, 1);   // over the edit box, which hands it to the parent
   Wheel(300, 150, 1);  // over the parent
   Press(kLeft + 95, kY);
   Wheel(kLeft + 95, kY, 1);

@@ -108,7 +108,8 @@ TEST_P(TerminationSignalsTest, TheFormerHandlerComesBackAtTheEnd) {
   EXPECT_EQ(HandlerOf(GetParam()), &Noticed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(TimersAndCapture, ShiftIsHeldWhileTheMessageThatCarriedItIsHandled) {
 }
 
 TEST_F(TimersAndCapture, DialogUnitsComeFromTheSystemFont) {
-  EXPECT_EQ(GetDialogBaseUnits(),
-            MAKELONG(kelvo::display::HeadlessDisplay::kCharWidth, kelvo::display::HeadlessDisplay::kLineHeight));
+  EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(kelvo::display::HeadlessDisplay::kCharWidth,
+                                           kelvo::display::HeadlessDisplay::kLineHeight));
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(WindowSystem, ClassesAreRegisteredOnceAndFoundWhateverTheirCase) {
   WNDCLASS found{};
   ASSERT_TRUE(GetClassInfo(nullptr, "recorder", &found));
   EXPECT_STREQ(found.lpszClassName, "Recorder");
-  EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr),
+            nullptr);
 }
 
 TEST_F(WindowSystem, PostedMessagesComeInOrderAndQuitComesBeforeEmpty) {
@@ -241,8 +242,9 @@ kelvo::display::Event KeyEvent(kelvo::display::EventType type, int vk, unsigned 
   e.modifiers = modifiers;
   return e;
 }
-kelvo::display::Event MouseEvent(kelvo::display::EventType type, int x, int y, unsigned modifiers,
-                          kelvo::display::MouseButton button = kelvo::display::MouseButton::Left) {
+kelvo::display::Event MouseEvent(
+    kelvo::display::EventType type, int x, int y, unsigned modifiers,
+    kelvo::display::MouseButton button = kelvo::display::MouseButton::Left) {
   kelvo::display::Event e{type};
   e.surface = 1;
   e.x = x;
@@ -273,21 +275,27 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"key", KeyEvent(EventType::KeyDown, 'A'), WM_KEYDOWN, 'A', 1},
         InputCase{"key up", KeyEvent(EventType::KeyUp, 'A'), WM_KEYUP, 'A', -1},
         InputCase{"alt alone", KeyEvent(EventType::KeyDown, VK_MENU), WM_SYSKEYDOWN, VK_MENU, -1},
-        InputCase{"alt held", KeyEvent(EventType::KeyDown, 'X', kelvo::display::kAlt), WM_SYSKEYDOWN, 'X', -1},
-        InputCase{"move", MouseEvent(EventType::MouseMove, 12, 34, 0), WM_MOUSEMOVE, 0, MAKELPARAM(12, 34)},
+        InputCase{"alt held", KeyEvent(EventType::KeyDown, 'X', kelvo::display::kAlt),
+                  WM_SYSKEYDOWN, 'X', -1},
+        InputCase{"move", MouseEvent(EventType::MouseMove, 12, 34, 0), WM_MOUSEMOVE, 0,
+                  MAKELPARAM(12, 34)},
         InputCase{"move, buttons and keys held",
                   MouseEvent(EventType::MouseMove, 1, 2,
-                             kelvo::display::kLeftButton | kelvo::display::kRightButton | kelvo::display::kMiddleButton |
-                                 kelvo::display::kShift | kelvo::display::kControl),
+                             kelvo::display::kLeftButton | kelvo::display::kRightButton |
+                                 kelvo::display::kMiddleButton | kelvo::display::kShift |
+                                 kelvo::display::kControl),
                   WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL,
                   MAKELPARAM(1, 2)},
         InputCase{"left", MouseEvent(EventType::ButtonDown, 5, 6, kelvo::display::kLeftButton),
                   WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)},
-        InputCase{"right", MouseEvent(EventType::ButtonDown, 5, 6, 0, kelvo::display::MouseButton::Right),
+        InputCase{"right",
+                  MouseEvent(EventType::ButtonDown, 5, 6, 0, kelvo::display::MouseButton::Right),
                   WM_RBUTTONDOWN, 0, -1},
-        InputCase{"middle", MouseEvent(EventType::ButtonDown, 5, 6, 0, kelvo::display::MouseButton::Middle),
+        InputCase{"middle",
+                  MouseEvent(EventType::ButtonDown, 5, 6, 0, kelvo::display::MouseButton::Middle),
                   WM_MBUTTONDOWN, 0, -1},
-        InputCase{"middle up", MouseEvent(EventType::ButtonUp, 5, 6, 0, kelvo::display::MouseButton::Middle),
+        InputCase{"middle up",
+                  MouseEvent(EventType::ButtonUp, 5, 6, 0, kelvo::display::MouseButton::Middle),
                   WM_MBUTTONUP, 0, -1},
         InputCase{"close", kelvo::display::Event{EventType::CloseRequest, 1}, WM_CLOSE, 0, 0}),
     ::testing::PrintToStringParamName());
@@ -301,7 +309,8 @@ TEST_F(WindowSystem, LosingFocusDeactivatesTheWindowAndTheApplication) {
   for (const Seen& s : seen)
     if (s.window == w && (s.message == WM_ACTIVATE || s.message == WM_ACTIVATEAPP))
       activation.emplace_back(s.message, s.wParam);
-  const std::vector<std::pair<UINT, WPARAM>> expected{{WM_ACTIVATE, WA_INACTIVE}, {WM_ACTIVATEAPP, 0}};
+  const std::vector<std::pair<UINT, WPARAM>> expected{{WM_ACTIVATE, WA_INACTIVE},
+                                                      {WM_ACTIVATEAPP, 0}};
   EXPECT_EQ(activation, expected);
   EXPECT_EQ(GetActiveWindow(), nullptr);
 }
@@ -312,8 +321,9 @@ TEST_F(WindowSystem, LosingTheDisplayOrItsEndAsksEveryWindowToClose) {
     EventType event;
     std::string said;
   };
-  for (const Case& c : {Case{EventType::DisplayLost, "kelvo: the connection to the display was lost\n"},
-                        Case{EventType::EndOfRun, ""}}) {
+  for (const Case& c :
+       {Case{EventType::DisplayLost, "kelvo: the connection to the display was lost\n"},
+        Case{EventType::EndOfRun, ""}}) {
     HWND w = Popup();
     screen.PushEvent(kelvo::display::Event{c.event});
     testing::internal::CaptureStderr();

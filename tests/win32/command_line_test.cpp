@@ -29,10 +29,21 @@ TEST(Win32CommandLine, OnlyAPreviewSwitchWithANumberNamesAWindow) {
     const char* arguments;
     unsigned long long window;
   } cases[] = {
-      {"/p 1234", 1234},   {"/p:1234", 1234},    {"-p 77", 77},        {"/P 9", 9},
-      {"/p \t 42x", 42},   {"/p", 0},            {"/p x", 0},          {"/s", 0},
-      {"/c:1234", 0},      {"p 1234", 0},        {" /p 1234", 0},      {"", 0},
-      {"/p 4294967295", 4294967295ull},          {"/p 4294967296", 0}, {"/p 99999999999999999999", 0},
+      {"/p 1234", 1234},
+      {"/p:1234", 1234},
+      {"-p 77", 77},
+      {"/P 9", 9},
+      {"/p \t 42x", 42},
+      {"/p", 0},
+      {"/p x", 0},
+      {"/s", 0},
+      {"/c:1234", 0},
+      {"p 1234", 0},
+      {" /p 1234", 0},
+      {"", 0},
+      {"/p 4294967295", 4294967295ull},
+      {"/p 4294967296", 0},
+      {"/p 99999999999999999999", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(PreviewWindowOf(c.arguments), c.window) << c.arguments;
 }
@@ -42,8 +53,8 @@ TEST(Win32CommandLine, OnlyALowerCaseConfigureSwitchWithANumberNamesTheDialogsOw
     const char* arguments;
     unsigned long long window;
   } cases[] = {
-      {"/c:1234", 1234}, {"-c:77", 77}, {"/c 42", 42},     {"/c", 0},      {"/c:", 0},
-      {"/C:1234", 0},    {"/p 1234", 0}, {" /c:1234", 0},  {"/cx", 0},     {"/c:4294967296", 0},
+      {"/c:1234", 1234}, {"-c:77", 77},  {"/c 42", 42},   {"/c", 0},  {"/c:", 0},
+      {"/C:1234", 0},    {"/p 1234", 0}, {" /c:1234", 0}, {"/cx", 0}, {"/c:4294967296", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ConfigureOwnerOf(c.arguments), c.window) << c.arguments;
 }

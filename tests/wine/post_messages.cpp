@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   const HWND window = FindWindowA(argv[1], nullptr);
   if (!window) return 1;
   for (int i = 2; i < argc; ++i)
-    if (!PostMessageA(window, static_cast<UINT>(std::strtoul(argv[i], nullptr, 16)), 0, 0)) return 1;
+    if (!PostMessageA(window, static_cast<UINT>(std::strtoul(argv[i], nullptr, 16)), 0, 0))
+      return 1;
   std::printf("posted\n");
   return 0;
 }

@@ -14,12 +14,16 @@ namespace {
 
 std::string probeFile, stopFile;
 
-bool Exists(const std::string& file) { return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& file) {
+  return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 HWND owned = nullptr;
 
 BOOL CALLBACK FindOwned(HWND candidate, LPARAM owner) {
-  if (GetWindow(candidate, GW_OWNER) != reinterpret_cast<HWND>(owner) || !IsWindowVisible(candidate)) return TRUE;
+  if (GetWindow(candidate, GW_OWNER) != reinterpret_cast<HWND>(owner) ||
+      !IsWindowVisible(candidate))
+    return TRUE;
   owned = candidate;
   return FALSE;
 }
@@ -34,7 +38,8 @@ void ReportOwned(HWND window) {
   char className[64] = {}, title[64] = {};
   GetClassNameA(owned, className, sizeof className);
   GetWindowTextA(owned, title, sizeof title);
-  std::printf("owned %s %s, host %s\n", className, title, IsWindowEnabled(window) ? "enabled" : "disabled");
+  std::printf("owned %s %s, host %s\n", className, title,
+              IsWindowEnabled(window) ? "enabled" : "disabled");
 }
 
 void ReportChild(HWND window) {
@@ -50,8 +55,9 @@ void ReportChild(HWND window) {
   MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
   DWORD process = 0;
   GetWindowThreadProcessId(child, &process);
-  std::printf("child %s %ld %ld %ld %ld %08lX %s\n", className, rect.left, rect.top, rect.right - rect.left,
-              rect.bottom - rect.top, static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
+  std::printf("child %s %ld %ld %ld %ld %08lX %s\n", className, rect.left, rect.top,
+              rect.right - rect.left, rect.bottom - rect.top,
+              static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
               process == GetCurrentProcessId() ? "same" : "other");
 }
 
@@ -81,9 +87,9 @@ int main(int argc, char** argv) {
   host.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   host.lpszClassName = "KelvoPreviewHost";
   RegisterClassA(&host);
-  const HWND window = CreateWindowExA(0, host.lpszClassName, "Preview host", WS_POPUP | WS_VISIBLE, 200,
-                                      150, std::atoi(argv[1]), std::atoi(argv[2]), nullptr, nullptr,
-                                      host.hInstance, nullptr);
+  const HWND window = CreateWindowExA(0, host.lpszClassName, "Preview host", WS_POPUP | WS_VISIBLE,
+                                      200, 150, std::atoi(argv[1]), std::atoi(argv[2]), nullptr,
+                                      nullptr, host.hInstance, nullptr);
   if (!window) return 1;
   SetTimer(window, 1, 50, nullptr);
   std::printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(window)));

@@ -36,7 +36,8 @@ bool Load(FontLibraries& f) {
   return ttf && fc && Bind(ttf, "TTF_Init", f.TTF_Init) && Bind(ttf, "TTF_Quit", f.TTF_Quit) &&
          Bind(ttf, "TTF_OpenFont", f.TTF_OpenFont) && Bind(ttf, "TTF_CloseFont", f.TTF_CloseFont) &&
          Bind(ttf, "TTF_FontLineSkip", f.TTF_FontLineSkip) &&
-         Bind(ttf, "TTF_FontAscent", f.TTF_FontAscent) && Bind(ttf, "TTF_SizeUTF8", f.TTF_SizeUTF8) &&
+         Bind(ttf, "TTF_FontAscent", f.TTF_FontAscent) &&
+         Bind(ttf, "TTF_SizeUTF8", f.TTF_SizeUTF8) &&
          Bind(ttf, "TTF_RenderUTF8_Blended", f.TTF_RenderUTF8_Blended) &&
          Bind(ttf, "SDL_FreeSurface", f.SDL_FreeSurface) &&
          Bind(fc, "FcInitLoadConfigAndFonts", f.FcInitLoadConfigAndFonts) &&

@@ -99,9 +99,8 @@ void SystemFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
                       std::string_view text, std::uint32_t rgb) {
   TTF_Font* font = Font();
   if (!font || text.empty() || !target.pixels) return;
-  SDL_Surface* coverage =
-      libraries_->TTF_RenderUTF8_Blended(font, Latin1ToUtf8(text).c_str(),
-                                         SDL_Color{255, 255, 255, 255});
+  SDL_Surface* coverage = libraries_->TTF_RenderUTF8_Blended(font, Latin1ToUtf8(text).c_str(),
+                                                             SDL_Color{255, 255, 255, 255});
   if (!coverage) return;
   const int left = std::max({clip.x, 0, x});
   const int top = std::max({clip.y, 0, y});
@@ -109,8 +108,9 @@ void SystemFont::Draw(const PixelBuffer& target, const Box& clip, int x, int y,
   const int bottom = std::min({clip.y + clip.height, target.height, y + coverage->h});
   rgb &= 0xFFFFFF;
   for (int py = top; py < bottom; ++py) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(coverage->pixels) +
-                                                              static_cast<std::size_t>(py - y) * coverage->pitch);
+    const auto* from =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(coverage->pixels) +
+                                               static_cast<std::size_t>(py - y) * coverage->pitch);
     std::uint32_t* to = target.pixels + static_cast<std::size_t>(py) * target.stride;
     for (int px = left; px < right; ++px) {
       const unsigned alpha = from[px - x] >> 24;

@@ -109,5 +109,4 @@ class HeadlessDisplay : public Display {
   std::vector<SurfaceShape> created_;
 };
 
-
 }  // namespace kelvo::display

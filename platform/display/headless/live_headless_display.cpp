@@ -17,7 +17,9 @@ void LiveHeadlessDisplay::WaitEvent(int milliseconds) {
 }
 
 std::int64_t LiveHeadlessDisplay::NowMicroseconds() const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               start_)
+      .count();
 }
 
 }  // namespace kelvo::display

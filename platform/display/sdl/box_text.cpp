@@ -14,7 +14,8 @@ std::vector<std::string_view> WrappedLines(std::string_view text, std::size_t co
     std::string_view line = text.substr(0, end);
     while (line.size() > columns) {
       const std::size_t breakAfter = line.substr(0, columns).find_last_of(" /\\");
-      const std::size_t take = breakAfter == std::string_view::npos || breakAfter == 0 ? columns : breakAfter + 1;
+      const std::size_t take =
+          breakAfter == std::string_view::npos || breakAfter == 0 ? columns : breakAfter + 1;
       std::string_view part = line.substr(0, take);
       if (part.ends_with(' ')) part.remove_suffix(1);  // a blank at the break shows nothing
       lines.push_back(part);

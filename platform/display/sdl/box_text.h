@@ -15,6 +15,7 @@ inline constexpr std::size_t kBoxLines = 24;
 // Each line of `text` longer than `columns` broken into lines of at most that many characters,
 // after its last blank or path separator that fits, else at `columns` exactly; past `lines`
 // lines, the last one ends in "..." and the rest is left out.
-std::string WrapForBox(std::string_view text, std::size_t columns = kBoxColumns, std::size_t lines = kBoxLines);
+std::string WrapForBox(std::string_view text, std::size_t columns = kBoxColumns,
+                       std::size_t lines = kBoxLines);
 
 }  // namespace kelvo::display::sdl

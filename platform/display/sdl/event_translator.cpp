@@ -109,8 +109,7 @@ std::optional<Event> EventTranslator::Translate(const SDL_Event& e) {
       }
       return out;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

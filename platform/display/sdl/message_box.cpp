@@ -41,7 +41,8 @@ void EndWithTheProgram() {
   if (getppid() != program) _exit(1);  // the program ended before the line above
   for (const int signal : kEndingSignals) {
     struct sigaction action {};
-    if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+    if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+      std::signal(signal, SIG_DFL);
   }
 }
 

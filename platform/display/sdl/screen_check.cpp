@@ -30,8 +30,9 @@ const char* VisualClassName(int visualClass) {
 
 std::string XScreenShortcoming(bool coversScreen, const XScreen& x) {
   if (x.depth < kFewestColourBits || (x.visualClass != TrueColor && x.visualClass != DirectColor))
-    return "the screen has " + std::to_string(x.depth) + "-bit colour (" + VisualClassName(x.visualClass) +
-           "); Kelvo draws in true colour of " + std::to_string(kFewestColourBits) + " bits or more";
+    return "the screen has " + std::to_string(x.depth) + "-bit colour (" +
+           VisualClassName(x.visualClass) + "); Kelvo draws in true colour of " +
+           std::to_string(kFewestColourBits) + " bits or more";
   if (coversScreen && (x.box.width > kLargestWindow || x.box.height > kLargestWindow))
     return "the screen is " + std::to_string(x.box.width) + " x " + std::to_string(x.box.height) +
            " pixels; a window can be at most " + std::to_string(kLargestWindow) + " wide and high";

@@ -24,7 +24,9 @@
 // SDL opens a session-bus client at start and, by design, never shuts libdbus down; fontconfig
 // keeps what it read of the fonts (here for the lines of a long message box) for the process's
 // life.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
 #endif
 
 namespace kelvo::display {
@@ -128,7 +130,8 @@ class SdlDisplay final : public Display {
       }
       std::optional<Event> out = translator_.Translate(e);
       // A key already held when the focus came was pressed before: no input to this window.
-      if (out && out->type == EventType::KeyDown && !out->repeat && x11_.KeyPressMadeUpByFocus()) continue;
+      if (out && out->type == EventType::KeyDown && !out->repeat && x11_.KeyPressMadeUpByFocus())
+        continue;
       if (out && out->type == EventType::FocusGained)
         if (SurfaceWindow* w = Find(out->surface)) w->Focused();
       if (out && out->type == EventType::MouseMove) {

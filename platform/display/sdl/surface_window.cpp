@@ -38,7 +38,8 @@ int Positive(int size) { return std::max(size, 1); }
 Box ClippedTo(const Box& area, int width, int height) {
   const int left = std::max(area.x, 0);
   const int top = std::max(area.y, 0);
-  return {left, top, std::min(area.x + area.width, width) - left, std::min(area.y + area.height, height) - top};
+  return {left, top, std::min(area.x + area.width, width) - left,
+          std::min(area.y + area.height, height) - top};
 }
 
 // The X server itself paints the window black where nothing was presented, at once when it is
@@ -46,7 +47,8 @@ Box ClippedTo(const Box& area, int width, int height) {
 // travels to it.
 void BlackUnderneath(SDL_Window* window) {
   if (const std::optional<XWindow> x = XWindowOf(window)) {
-    XSetWindowBackground(x->connection, x->id, BlackPixel(x->connection, DefaultScreen(x->connection)));
+    XSetWindowBackground(x->connection, x->id,
+                         BlackPixel(x->connection, DefaultScreen(x->connection)));
     XClearWindow(x->connection, x->id);
   }
 }
@@ -55,9 +57,9 @@ void BlackUnderneath(SDL_Window* window) {
 
 std::unique_ptr<SurfaceWindow> SurfaceWindow::Create(const SurfaceShape& shape, const Box& screen) {
   Box f = shape.frame;
-  const Kind kind = shape.captioned         ? Kind::Captioned
-                    : Covers(f, screen)     ? Kind::FullScreen
-                                            : Kind::Borderless;
+  const Kind kind = shape.captioned     ? Kind::Captioned
+                    : Covers(f, screen) ? Kind::FullScreen
+                                        : Kind::Borderless;
   if (kind == Kind::FullScreen) f = screen;
   // A desktop window that would be partly off the pointer's monitor goes to its middle.
   if (kind == Kind::Captioned) {
@@ -178,11 +180,12 @@ void SurfaceWindow::Present(const Box& area) {
   const int top = inside.y;
   if (!copy_.empty()) {
     const std::size_t from = static_cast<std::size_t>(top) * surface_->w + left;
-    auto* to = static_cast<Uint8*>(surface_->pixels) + static_cast<std::size_t>(top) * surface_->pitch +
+    auto* to = static_cast<Uint8*>(surface_->pixels) +
+               static_cast<std::size_t>(top) * surface_->pitch +
                static_cast<std::size_t>(left) * surface_->format->BytesPerPixel;
     SDL_ConvertPixels(inside.width, inside.height, kDrawingFormat, &copy_[from],
-                      surface_->w * static_cast<int>(sizeof(std::uint32_t)), surface_->format->format,
-                      to, surface_->pitch);
+                      surface_->w * static_cast<int>(sizeof(std::uint32_t)),
+                      surface_->format->format, to, surface_->pitch);
   }
   const SDL_Rect rect{left, top, inside.width, inside.height};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);

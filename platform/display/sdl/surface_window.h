@@ -57,12 +57,12 @@ class SurfaceWindow {
   SDL_Window* window_;
   Kind kind_;
   bool shown_;
-  std::unique_ptr<XShmImage> shared_;  // drawn in when the window's pixels allow it
-  bool shareable_ = true;             // until the server or the visual said no
-  bool aboveAsked_ = false;           // once focused, a full-screen window asks to be above all
-  SDL_Surface* surface_ = nullptr;  // the window's pixels as last fetched
-  void* surfacePixels_ = nullptr;   // to know a freshly made one, which must start black
-  std::vector<std::uint32_t> copy_;  // drawn here when the window's pixels are not XRGB
+  std::unique_ptr<XShmImage> shared_;    // drawn in when the window's pixels allow it
+  bool shareable_ = true;                // until the server or the visual said no
+  bool aboveAsked_ = false;              // once focused, a full-screen window asks to be above all
+  SDL_Surface* surface_ = nullptr;       // the window's pixels as last fetched
+  void* surfacePixels_ = nullptr;        // to know a freshly made one, which must start black
+  std::vector<std::uint32_t> copy_;      // drawn here when the window's pixels are not XRGB
   std::unique_ptr<XImageOutput> image_;  // when SDL has no window surface for the visual
 };
 

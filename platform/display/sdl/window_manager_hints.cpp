@@ -17,7 +17,8 @@ namespace kelvo::display::sdl {
 
 namespace {
 
-constexpr const char* kOutsideTaskbars[] = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+constexpr const char* kOutsideTaskbars[] = {"_NET_WM_STATE_SKIP_TASKBAR",
+                                            "_NET_WM_STATE_SKIP_PAGER"};
 constexpr long kAddState = 1;
 constexpr long kFromApplication = 1;  // a request's source: the window's own program
 
@@ -56,7 +57,8 @@ Time ServerTime(const XWindow& window, Atom property) {
   if (XGetWindowAttributes(window.connection, window.id, &attributes) &&
       !(attributes.your_event_mask & PropertyChangeMask))
     XSelectInput(window.connection, window.id, attributes.your_event_mask | PropertyChangeMask);
-  XChangeProperty(window.connection, window.id, property, XA_CARDINAL, 32, PropModeAppend, nullptr, 0);
+  XChangeProperty(window.connection, window.id, property, XA_CARDINAL, 32, PropModeAppend, nullptr,
+                  0);
   PropertyOf wanted{window.id, property};
   XEvent event;
   XIfEvent(window.connection, &event, IsChangeOf, reinterpret_cast<XPointer>(&wanted));
@@ -64,15 +66,16 @@ Time ServerTime(const XWindow& window, Atom property) {
 }
 
 // The 32-bit items of a window's property of the given type; nothing when it has none.
-std::optional<std::vector<long>> Items(const XWindow& window, unsigned long of, Atom property, Atom kind) {
+std::optional<std::vector<long>> Items(const XWindow& window, unsigned long of, Atom property,
+                                       Atom kind) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::optional<std::vector<long>> items;
-  if (XGetWindowProperty(window.connection, of, property, 0, 1024, False, kind, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(window.connection, of, property, 0, 1024, False, kind, &type, &format,
+                         &count, &after, &data) == Success &&
       type == kind && format == 32) {
     const auto* first = reinterpret_cast<const long*>(data);
     items.emplace(first, first + count);
@@ -91,8 +94,9 @@ long UserTime(const XWindow& window) {
 std::vector<SDL_Rect> Monitors(const XWindow& window) {
   std::vector<SDL_Rect> monitors;
   int count = 0;
-  XineramaScreenInfo* heads =
-      XineramaIsActive(window.connection) ? XineramaQueryScreens(window.connection, &count) : nullptr;
+  XineramaScreenInfo* heads = XineramaIsActive(window.connection)
+                                  ? XineramaQueryScreens(window.connection, &count)
+                                  : nullptr;
   for (int i = 0; i < count; ++i)
     monitors.push_back({heads[i].x_org, heads[i].y_org, heads[i].width, heads[i].height});
   if (heads) XFree(heads);
@@ -103,8 +107,8 @@ std::vector<SDL_Rect> Monitors(const XWindow& window) {
 // without a manager (no list of what one supports) the window's own size covers the screen.
 bool FullScreenCoversAll(const XWindow& window) {
   if (Monitors(window).size() < 2) return true;
-  const auto supported = Items(window, DefaultRootWindow(window.connection), Named(window, "_NET_SUPPORTED"),
-                               XA_ATOM);
+  const auto supported =
+      Items(window, DefaultRootWindow(window.connection), Named(window, "_NET_SUPPORTED"), XA_ATOM);
   return !supported || std::find(supported->begin(), supported->end(),
                                  static_cast<long>(Named(window, "_NET_WM_FULLSCREEN_MONITORS"))) !=
                            supported->end();
@@ -115,12 +119,15 @@ void AskEveryMonitor(const XWindow& window) {
   const std::vector<SDL_Rect> monitors = Monitors(window);
   if (monitors.size() < 2) return;
   const auto furthest = [&](auto further) {
-    return std::distance(monitors.begin(), std::min_element(monitors.begin(), monitors.end(), further));
+    return std::distance(monitors.begin(),
+                         std::min_element(monitors.begin(), monitors.end(), further));
   };
   const long top = furthest([](const SDL_Rect& a, const SDL_Rect& b) { return a.y < b.y; });
-  const long bottom = furthest([](const SDL_Rect& a, const SDL_Rect& b) { return a.y + a.h > b.y + b.h; });
+  const long bottom =
+      furthest([](const SDL_Rect& a, const SDL_Rect& b) { return a.y + a.h > b.y + b.h; });
   const long left = furthest([](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
-  const long right = furthest([](const SDL_Rect& a, const SDL_Rect& b) { return a.x + a.w > b.x + b.w; });
+  const long right =
+      furthest([](const SDL_Rect& a, const SDL_Rect& b) { return a.x + a.w > b.x + b.w; });
   Ask(window, "_NET_WM_FULLSCREEN_MONITORS", {top, bottom, left, right, kFromApplication});
 }
 
@@ -139,8 +146,8 @@ void AskFullScreen(SDL_Window* window) {
   const std::optional<XWindow> x = XWindowOf(window);
   if (!x) return;
   std::vector<Atom> states(std::size(kOutsideTaskbars));
-  XInternAtoms(x->connection, const_cast<char**>(kOutsideTaskbars), static_cast<int>(states.size()), False,
-               states.data());
+  XInternAtoms(x->connection, const_cast<char**>(kOutsideTaskbars), static_cast<int>(states.size()),
+               False, states.data());
   // Where the state would shrink it to one monitor, the window keeps its own size over all.
   if (FullScreenCoversAll(*x)) states.insert(states.begin(), Named(*x, "_NET_WM_STATE_FULLSCREEN"));
   // Set on the window before it is mapped, the initial state needs no message to the manager.
@@ -163,8 +170,8 @@ void AskFocus(SDL_Window* window) {
 
 void AskAboveAll(SDL_Window* window) {
   if (const std::optional<XWindow> x = XWindowOf(window))
-    Ask(*x, "_NET_WM_STATE", {kAddState, static_cast<long>(Named(*x, "_NET_WM_STATE_ABOVE")), 0,
-                              kFromApplication});
+    Ask(*x, "_NET_WM_STATE",
+        {kAddState, static_cast<long>(Named(*x, "_NET_WM_STATE_ABOVE")), 0, kFromApplication});
 }
 
 }  // namespace kelvo::display::sdl

@@ -40,12 +40,14 @@ struct HeldMask {
 };
 
 constexpr HeldMask kHeldMasks[] = {
-    {ShiftMask, kShift},          {ControlMask, kControl},      {Button1Mask, kLeftButton},
+    {ShiftMask, kShift},          {ControlMask, kControl},     {Button1Mask, kLeftButton},
     {Button2Mask, kMiddleButton}, {Button3Mask, kRightButton},
 };
 
 // The mask of a core button event's button, 0 for the wheel's and others without one.
-unsigned ButtonMask(unsigned button) { return button >= Button1 && button <= Button5 ? Button1Mask << (button - Button1) : 0; }
+unsigned ButtonMask(unsigned button) {
+  return button >= Button1 && button <= Button5 ? Button1Mask << (button - Button1) : 0;
+}
 
 unsigned Held(unsigned xState) {
   unsigned held = 0;
@@ -140,7 +142,9 @@ void X11Link::Note(const SDL_SysWMmsg& message) {
     // A button event's state is the one before it; SDL passes over the release of a button whose
     // press it did not see.
     case ButtonPress: pointerState_ = Held(e.xbutton.state | ButtonMask(e.xbutton.button)); break;
-    case ButtonRelease: pointerState_ = Held(e.xbutton.state & ~ButtonMask(e.xbutton.button)); break;
+    case ButtonRelease:
+      pointerState_ = Held(e.xbutton.state & ~ButtonMask(e.xbutton.button));
+      break;
     case FocusIn:
     case KeymapNotify: focusArrived_ = true; break;
     case KeyPress: focusArrived_ = false; break;

@@ -9,7 +9,8 @@ std::optional<XScreen> ReadXScreen() {
   if (!connection) return std::nullopt;
   const int screen = DefaultScreen(connection);
   const XScreen facts{{0, 0, DisplayWidth(connection, screen), DisplayHeight(connection, screen)},
-                      DefaultDepth(connection, screen), DefaultVisual(connection, screen)->c_class};
+                      DefaultDepth(connection, screen),
+                      DefaultVisual(connection, screen)->c_class};
   XCloseDisplay(connection);
   return facts;
 }

@@ -63,8 +63,8 @@ PixelBuffer XImageOutput::Pixels(int width, int height) {
                           static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
     // XDestroyImage frees the data with free().
     if (image_)
-      image_->data = static_cast<char*>(
-          std::calloc(static_cast<std::size_t>(image_->bytes_per_line), static_cast<std::size_t>(height)));
+      image_->data = static_cast<char*>(std::calloc(
+          static_cast<std::size_t>(image_->bytes_per_line), static_cast<std::size_t>(height)));
     if (image_ && !image_->data) {
       XDestroyImage(image_);
       image_ = nullptr;
@@ -83,7 +83,8 @@ void XImageOutput::Present(const Box& area) {
   const int bottom = std::min(area.y + area.height, height_);
   if (left >= right || top >= bottom) return;
   for (int y = top; y < bottom; ++y) {
-    const std::uint32_t* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
+    const std::uint32_t* row =
+        &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
     for (int x = left; x < right; ++x) {
       const std::uint32_t p = row[x];
       XPutPixel(image_, x, y, red_[p >> 16 & 0xFF] | green_[p >> 8 & 0xFF] | blue_[p & 0xFF]);

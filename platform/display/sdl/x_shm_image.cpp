@@ -35,7 +35,7 @@ bool DrawsXrgb(::Display* connection, unsigned long window) {
 bool ServerTakesXrgb(xcb_connection_t* server) {
   const xcb_setup_t* setup = xcb_get_setup(server);
   const auto order = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST
-                                                               : XCB_IMAGE_ORDER_MSB_FIRST;
+                                                                : XCB_IMAGE_ORDER_MSB_FIRST;
   if (setup->image_byte_order != order) return false;
   for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
     if (f.data->depth == kDrawingDepth)
@@ -46,8 +46,8 @@ bool ServerTakesXrgb(xcb_connection_t* server) {
 // The segment attached on the server's side too; one on another machine or in another IPC
 // namespace refuses it.
 bool Attach(xcb_connection_t* server, std::uint32_t segment, int id) {
-  xcb_generic_error_t* error =
-      xcb_request_check(server, xcb_shm_attach_checked(server, segment, static_cast<std::uint32_t>(id), 0));
+  xcb_generic_error_t* error = xcb_request_check(
+      server, xcb_shm_attach_checked(server, segment, static_cast<std::uint32_t>(id), 0));
   std::free(error);
   return error == nullptr;
 }
@@ -64,7 +64,8 @@ std::unique_ptr<XShmImage> XShmImage::Create(::Display* connection, unsigned lon
     xcb_disconnect(server);
     return nullptr;
   }
-  const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+  const auto bytes =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
   const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | kOwnerOnly);
   void* pixels = id < 0 ? reinterpret_cast<void*>(-1) : shmat(id, nullptr, 0);
   const std::uint32_t segment = xcb_generate_id(server);
@@ -78,9 +79,9 @@ std::unique_ptr<XShmImage> XShmImage::Create(::Display* connection, unsigned lon
   }
   const std::uint32_t gc = xcb_generate_id(server);
   xcb_create_gc(server, gc, static_cast<std::uint32_t>(window), 0, nullptr);
-  return std::unique_ptr<XShmImage>(
-      new XShmImage(server, static_cast<std::uint32_t>(window), segment, gc,
-                    static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION), pixels, width, height));
+  return std::unique_ptr<XShmImage>(new XShmImage(
+      server, static_cast<std::uint32_t>(window), segment, gc,
+      static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION), pixels, width, height));
 }
 
 XShmImage::XShmImage(xcb_connection_t* server, std::uint32_t window, std::uint32_t segment,

@@ -17,9 +17,10 @@ bool WindowManagerRuns(::Display* connection) {
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  const bool says = XGetWindowProperty(connection, DefaultRootWindow(connection), check, 0, 1, False,
-                                       XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                    type == XA_WINDOW && count == 1;
+  const bool says =
+      XGetWindowProperty(connection, DefaultRootWindow(connection), check, 0, 1, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      type == XA_WINDOW && count == 1;
   if (data) XFree(data);
   return says;
 }

@@ -87,7 +87,9 @@ constexpr wl_registry_listener kRegistryListener = {
 void Connection::Global(void* data, wl_registry* registry, std::uint32_t name,
                         const char* interface, std::uint32_t version) {
   auto* self = static_cast<Connection*>(data);
-  const auto is = [interface](const wl_interface& i) { return std::strcmp(interface, i.name) == 0; };
+  const auto is = [interface](const wl_interface& i) {
+    return std::strcmp(interface, i.name) == 0;
+  };
   if (is(wl_compositor_interface)) {
     self->compositorVersion = std::min(version, 4u);
     self->compositor = Bind<wl_compositor>(registry, name, &wl_compositor_interface, version, 4);

@@ -16,7 +16,7 @@ struct Output {
   std::uint32_t name = 0;  // the registry's
   wl_output* output = nullptr;
   zxdg_output_v1* logical = nullptr;
-  Box box;             // its place and size on the desktop, in logical pixels
+  Box box;                    // its place and size on the desktop, in logical pixels
   bool logicalKnown = false;  // box from xdg-output, not from the output's mode
   int refreshMillihertz = 0;
 };

@@ -30,11 +30,11 @@ Keyboard::~Keyboard() {
 bool Keyboard::SetKeymap(int fd, std::uint32_t size) {
   void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   if (text == MAP_FAILED) return false;
-  xkb_keymap* keymap = context_ ? xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text),
-                                                             size > 0 ? size - 1 : 0,
-                                                             XKB_KEYMAP_FORMAT_TEXT_V1,
-                                                             XKB_KEYMAP_COMPILE_NO_FLAGS)
-                                : nullptr;
+  xkb_keymap* keymap =
+      context_ ? xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text),
+                                            size > 0 ? size - 1 : 0, XKB_KEYMAP_FORMAT_TEXT_V1,
+                                            XKB_KEYMAP_COMPILE_NO_FLAGS)
+               : nullptr;
   munmap(text, size);
   if (!keymap) return false;
   xkb_state_unref(state_);

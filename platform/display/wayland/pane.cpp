@@ -50,14 +50,14 @@ Pane::Pane(Connection& connection, SurfaceId owner, Role role, const Box& part, 
           Configure(self, serial, static_cast<int>(w), static_cast<int>(h));
         },
         [](void* self, zwlr_layer_surface_v1*) { CloseAsked(self); }};
-    layer_ = zwlr_layer_shell_v1_get_layer_surface(connection.layerShell, surface_, output,
-                                                   ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY,
-                                                   kLayerNamespace);
+    layer_ =
+        zwlr_layer_shell_v1_get_layer_surface(connection.layerShell, surface_, output,
+                                              ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, kLayerNamespace);
     zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);
     zwlr_layer_surface_v1_set_anchor(
         layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
                     ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
-    zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);  // over panels too
+    zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);         // over panels too
     zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, 1);  // exclusive
   } else {
     static constexpr xdg_surface_listener kXdgSurfaceListener = {
@@ -137,8 +137,8 @@ bool Pane::TakeCloseRequest() {
 }
 
 void Pane::Damage(const Box& area) {
-  pending_ = Joined(pending_, Intersection(Moved(area, -part_.x, -part_.y),
-                                           {0, 0, part_.width, part_.height}));
+  pending_ = Joined(
+      pending_, Intersection(Moved(area, -part_.x, -part_.y), {0, 0, part_.width, part_.height}));
 }
 
 void Pane::Update(const PixelBuffer& source) {

@@ -33,9 +33,10 @@ constexpr wl_keyboard_listener kKeyboardListener = {
     .leave = [](void* s, wl_keyboard*, std::uint32_t, wl_surface*) { Of(s)->KeyboardLeave(); },
     .key = [](void* s, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
               std::uint32_t state) { Of(s)->Key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED); },
-    .modifiers = [](void* s, wl_keyboard*, std::uint32_t, std::uint32_t depressed,
-                    std::uint32_t latched, std::uint32_t locked,
-                    std::uint32_t group) { Of(s)->ModifiersSent(depressed, latched, locked, group); },
+    .modifiers =
+        [](void* s, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
+           std::uint32_t locked,
+           std::uint32_t group) { Of(s)->ModifiersSent(depressed, latched, locked, group); },
     .repeat_info = [](void* s, wl_keyboard*, std::int32_t rate,
                       std::int32_t delay) { Of(s)->RepeatInfo(rate, delay); },
 };
@@ -45,21 +46,24 @@ constexpr wl_keyboard_listener kKeyboardListener = {
 wl_pointer_listener PointerListener() {
   wl_pointer_listener l{};
   l.enter = [](void* s, wl_pointer*, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
-              wl_fixed_t y) { Of(s)->PointerEnter(serial, surface, x, y); };
+               wl_fixed_t y) { Of(s)->PointerEnter(serial, surface, x, y); };
   l.leave = [](void* s, wl_pointer*, std::uint32_t, wl_surface*) { Of(s)->PointerLeave(); };
-  l.motion = [](void* s, wl_pointer*, std::uint32_t, wl_fixed_t x,
-               wl_fixed_t y) { Of(s)->Motion(x, y); };
+  l.motion = [](void* s, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+    Of(s)->Motion(x, y);
+  };
   l.button = [](void* s, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t button,
-               std::uint32_t state) {
+                std::uint32_t state) {
     Of(s)->Button(button, state == WL_POINTER_BUTTON_STATE_PRESSED);
   };
-  l.axis = [](void* s, wl_pointer*, std::uint32_t, std::uint32_t axis,
-             wl_fixed_t value) { Of(s)->Axis(axis, value); };
+  l.axis = [](void* s, wl_pointer*, std::uint32_t, std::uint32_t axis, wl_fixed_t value) {
+    Of(s)->Axis(axis, value);
+  };
   l.frame = [](void* s, wl_pointer*) { Of(s)->PointerFrame(); };
   l.axis_source = [](void*, wl_pointer*, std::uint32_t) {};
   l.axis_stop = [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {};
-  l.axis_discrete = [](void* s, wl_pointer*, std::uint32_t axis,
-                      std::int32_t steps) { Of(s)->AxisDiscrete(axis, steps); };
+  l.axis_discrete = [](void* s, wl_pointer*, std::uint32_t axis, std::int32_t steps) {
+    Of(s)->AxisDiscrete(axis, steps);
+  };
   return l;
 }
 const wl_pointer_listener kPointerListener = PointerListener();

@@ -75,8 +75,8 @@ class Seat {
   int screenY_ = 0;
   unsigned buttons_ = 0;
   bool cursorVisible_ = true;
-  std::int64_t wheelValue_ = 0;   // in wl_fixed, of a wheel that gives no steps
-  int wheelSteps_ = 0;            // this pointer frame's
+  std::int64_t wheelValue_ = 0;  // in wl_fixed, of a wheel that gives no steps
+  int wheelSteps_ = 0;           // this pointer frame's
   bool wheelDiscrete_ = false;
   std::int32_t repeatRate_ = 0;   // keys a second; 0: no repeat
   std::int32_t repeatDelay_ = 0;  // milliseconds

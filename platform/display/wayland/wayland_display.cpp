@@ -43,8 +43,7 @@ class WaylandDisplay final : public Display {
                  int refreshMillihertz)
       : connection_(std::move(connection)),
         desktop_(desktop),
-        refreshMicroseconds_(
-            static_cast<int>(kMicrosecondsPerSecond * 1000 / refreshMillihertz)),
+        refreshMicroseconds_(static_cast<int>(kMicrosecondsPerSecond * 1000 / refreshMillihertz)),
         clockStart_(MonotonicMicroseconds()) {
     if (wl_seat* seat = connection_->BindSeat())
       seat_ = std::make_unique<wayland::Seat>(seat, events_);
@@ -74,8 +73,7 @@ class WaylandDisplay final : public Display {
   void MoveSurface(SurfaceId id, const Box& frame) override {
     const SurfaceShape* shape = memory_.Shape(id);
     if (!shape) return;
-    const bool resized =
-        frame.width != shape->frame.width || frame.height != shape->frame.height;
+    const bool resized = frame.width != shape->frame.width || frame.height != shape->frame.height;
     memory_.Move(id, frame);
     if (resized) {
       DropPanes(id);
@@ -155,11 +153,13 @@ class WaylandDisplay final : public Display {
     const Box frame = shape.frame;
     std::vector<std::unique_ptr<Pane>>& panes = shown_[id].panes;
     if (!shape.captioned && Covers(frame, {0, 0, desktop_.width, desktop_.height})) {
-      const Pane::Role role = connection_->layerShell ? Pane::Role::Overlay : Pane::Role::FullScreen;
+      const Pane::Role role =
+          connection_->layerShell ? Pane::Role::Overlay : Pane::Role::FullScreen;
       for (const auto& o : connection_->outputs()) {
         if (!wayland::Shows(o)) continue;
         const Box part = wayland::Moved(o->box, -desktop_.x - frame.x, -desktop_.y - frame.y);
-        panes.push_back(std::make_unique<Pane>(*connection_, id, role, part, o->output, shape.title));
+        panes.push_back(
+            std::make_unique<Pane>(*connection_, id, role, part, o->output, shape.title));
       }
     } else if (connection_->wmBase) {
       panes.push_back(std::make_unique<Pane>(*connection_, id, Pane::Role::Window,

@@ -11,8 +11,7 @@
 
 namespace kelvo::win {
 
-template <class State, void (*Paint)(HWND),
-          LRESULT (*Handle)(HWND, State&, UINT, WPARAM, LPARAM)>
+template <class State, void (*Paint)(HWND), LRESULT (*Handle)(HWND, State&, UINT, WPARAM, LPARAM)>
 LRESULT ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     *ControlStateSlot(window) = std::make_unique<State>();

@@ -98,7 +98,8 @@ void PaintEdit(HWND edit) {
       SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
       TextOut(dc, from, area.top, text.c_str() + e->Start(), e->End() - e->Start());
     } else if (e->focused) {
-      const int at = x + WidthTo(ruler, text, e->caret) - 1;  // in the gap before the next character
+      const int at =
+          x + WidthTo(ruler, text, e->caret) - 1;  // in the gap before the next character
       Fill(dc, {at, area.top, at + 1, area.bottom}, GetSysColor(COLOR_WINDOWTEXT));
     }
     if (GetWindowStyle(edit) & WS_BORDER) DrawBorder(dc, edit);

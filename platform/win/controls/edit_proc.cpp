@@ -20,8 +20,8 @@ struct ClipboardKey {
   UINT message;
 };
 constexpr ClipboardKey kClipboardKeys[] = {
-    {'C', true, WM_COPY},       {VK_INSERT, true, WM_COPY},  {'X', true, WM_CUT},
-    {VK_DELETE, false, WM_CUT}, {'V', true, WM_PASTE},       {VK_INSERT, false, WM_PASTE},
+    {'C', true, WM_COPY},       {VK_INSERT, true, WM_COPY}, {'X', true, WM_CUT},
+    {VK_DELETE, false, WM_CUT}, {'V', true, WM_PASTE},      {VK_INSERT, false, WM_PASTE},
 };
 
 bool ClipboardKeyPressed(HWND edit, WPARAM key) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/win/controls/edit.h"
-#include "platform/win/controls/text_ruler.h"
 #include "platform/win/controls/test_hooks.h"
+#include "platform/win/controls/text_ruler.h"
 
 using namespace kelvo;
 using namespace kelvo::win;
@@ -81,7 +81,9 @@ void PasteText(HWND edit, std::string_view text) {
   std::size_t fits = std::min(insert.size(), room);
   if (!(GetWindowStyle(edit) & ES_AUTOHSCROLL)) {
     const auto with = [&](std::size_t n) {
-      return std::string(current, 0, e->Start()).append(insert.substr(0, n)).append(current, e->End());
+      return std::string(current, 0, e->Start())
+          .append(insert.substr(0, n))
+          .append(current, e->End());
     };
     while (fits > 0 && !FitsWidth(edit, with(fits))) --fits;
   }

@@ -43,7 +43,7 @@ struct ScrollBarState : WindowExtra {
   ScrollPart pressed = ScrollPart::None;
   bool pointerOnPart = false;  // over the pressed arrow or page area
   int pointerX = 0;
-  int grab = 0;  // where the thumb was taken, from its left edge
+  int grab = 0;       // where the thumb was taken, from its left edge
   int dragStart = 0;  // the position when the thumb was taken
   int trackThumbLeft = 0;
   int trackPosition = 0;

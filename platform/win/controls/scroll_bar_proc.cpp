@@ -110,8 +110,7 @@ void Wheel(HWND bar, ScrollBarState& s, WPARAM turn) {
   if (IsWindow(bar)) Notify(bar, SB_ENDSCROLL);
 }
 
-LRESULT ScrollBarMessage(HWND bar, ScrollBarState& s, UINT message, WPARAM wParam,
-                         LPARAM lParam) {
+LRESULT ScrollBarMessage(HWND bar, ScrollBarState& s, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
       if (s.pressed == ScrollPart::None) Press(bar, s, ClientX(lParam));
@@ -140,7 +139,7 @@ ScrollBarState* ScrollBarOf(HWND window) { return ControlStateOf<ScrollBarState>
 
 LRESULT ScrollBarWindowProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
   return ControlWindowProc<ScrollBarState, PaintScrollBar, ScrollBarMessage>(bar, message, wParam,
-                                                                            lParam);
+                                                                             lParam);
 }
 
 }  // namespace kelvo::win

@@ -16,7 +16,8 @@ int TextRuler::LineHeight() const {
 
 std::string TextOf(HWND window) {
   std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 

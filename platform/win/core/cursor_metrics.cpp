@@ -54,8 +54,9 @@ int MessageBox(HWND, LPCSTR text, LPCSTR caption, UINT type) {
   const bool yesNo = (type & 0x0F) == MB_YESNO;
   // A box must be seen: the cursor shows while it is up, whatever the display count says.
   if (cursorCount < 0) screen->SetCursorVisible(true);
-  const display::BoxAnswer answer = screen->ShowMessageBox(
-      caption ? caption : "Error", text ? text : "", yesNo ? display::BoxButtons::YesNo : display::BoxButtons::Ok);
+  const display::BoxAnswer answer =
+      screen->ShowMessageBox(caption ? caption : "Error", text ? text : "",
+                             yesNo ? display::BoxButtons::YesNo : display::BoxButtons::Ok);
   if (cursorCount < 0) screen->SetCursorVisible(false);
   switch (answer) {
     case display::BoxAnswer::Yes: return IDYES;

@@ -9,9 +9,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = FindWindow(window);
   if (!w) return 0;
   switch (message) {
-    case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_ERASEBKGND: {
       const HBRUSH brush = w->windowClass ? w->windowClass->record.hbrBackground : nullptr;
       if (!brush || brush == static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))) return 0;
@@ -36,7 +34,6 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) PostMessage(window, WM_CLOSE, 0, 0);
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }

@@ -86,8 +86,7 @@ HWND SetFocus(HWND window) {
   const HWND previous = focus;
   if (previous == window) return previous;
   focus = window;
-  if (previous && FindWindow(previous))
-    SendMessage(previous, WM_KILLFOCUS, HandleValue(window), 0);
+  if (previous && FindWindow(previous)) SendMessage(previous, WM_KILLFOCUS, HandleValue(window), 0);
   if (window && focus == window) SendMessage(window, WM_SETFOCUS, HandleValue(previous), 0);
   return previous;
 }

@@ -66,7 +66,8 @@ void PostKey(const display::Event& e) {
   const bool up = e.type == display::EventType::KeyUp;
   const bool system = (e.modifiers & display::kAlt) || e.virtualKey == VK_MENU ||
                       e.virtualKey == VK_F10;  // the system's key too
-  const UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
+  const UINT message =
+      up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
   PostKeyboardInput(message, static_cast<WPARAM>(e.virtualKey), KeyData(e, up), e.modifiers);
 }
 

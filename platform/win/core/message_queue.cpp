@@ -97,11 +97,13 @@ bool TakeGeneratedMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax
 namespace kelvo::win {
 
 void PostKeyboardInput(UINT message, WPARAM wParam, LPARAM lParam, unsigned held) {
-  QueueInput({MSG{nullptr, message, wParam, lParam, MessageTime(), {}}, InputRoute::Keyboard, held});
+  QueueInput(
+      {MSG{nullptr, message, wParam, lParam, MessageTime(), {}}, InputRoute::Keyboard, held});
 }
 
 void PostMouseInput(HWND top, POINT at, UINT message, WPARAM wParam, unsigned held) {
-  QueueInput({MSG{nullptr, message, wParam, 0, MessageTime(), {}}, InputRoute::Mouse, held, top, at});
+  QueueInput(
+      {MSG{nullptr, message, wParam, 0, MessageTime(), {}}, InputRoute::Mouse, held, top, at});
 }
 
 bool QueueEmpty() { return queue.empty(); }
@@ -167,14 +169,11 @@ BOOL TranslateMessage(const MSG* msg) {
     case VK_BACK:
     case VK_TAB:
     case VK_RETURN:
-    case VK_ESCAPE:
-      break;
-    default:
-      return FALSE;
+    case VK_ESCAPE: break;
+    default: return FALSE;
   }
   const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-  queue.push_front(
-      {MSG{msg->hwnd, charMessage, msg->wParam, msg->lParam, msg->time, msg->pt}});
+  queue.push_front({MSG{msg->hwnd, charMessage, msg->wParam, msg->lParam, msg->time, msg->pt}});
   ++postedCount;
   return TRUE;
 }

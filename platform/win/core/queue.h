@@ -13,9 +13,9 @@ enum class InputRoute { None, Keyboard, Mouse };
 struct QueuedMessage {
   MSG msg;
   InputRoute route = InputRoute::None;
-  unsigned held = 0;      // display::Modifier bits
-  HWND top = nullptr;     // the mouse's top-level window
-  POINT at{};             // the mouse in that window's surface coordinates
+  unsigned held = 0;   // display::Modifier bits
+  HWND top = nullptr;  // the mouse's top-level window
+  POINT at{};          // the mouse in that window's surface coordinates
 };
 
 // Queues a message made from input, with the modifiers held at that moment.

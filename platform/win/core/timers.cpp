@@ -50,8 +50,8 @@ UINT SetTimer(HWND window, UINT id, UINT milliseconds, TIMERPROC proc) {
 }
 
 BOOL KillTimer(HWND window, UINT id) {
-  return std::erase_if(Timers(),
-                       [&](const Timer& t) { return t.window == window && t.id == id; }) > 0;
+  return std::erase_if(Timers(), [&](const Timer& t) { return t.window == window && t.id == id; }) >
+         0;
 }
 
 namespace kelvo::win {

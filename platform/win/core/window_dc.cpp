@@ -69,9 +69,7 @@ void AddPendingPresent(Window& topLevel, const RECT& area) {
   UnionRect(&topLevel.pendingPresent, &topLevel.pendingPresent, &area);
 }
 
-void PresentInk(Window& topLevel) {
-  AddPendingPresent(topLevel, topLevel.ink.MarkedRect());
-}
+void PresentInk(Window& topLevel) { AddPendingPresent(topLevel, topLevel.ink.MarkedRect()); }
 
 void PresentPending() {
   ForEachWindow([](HWND, Window& w) {

@@ -112,7 +112,8 @@ BOOL ShowWindow(HWND window, int command) {
   }
 
   if (!w->parent) {
-    display::SurfaceShape shape{display::BoxOf(w->rect), (w->style & WS_CAPTION) == WS_CAPTION, w->text};
+    display::SurfaceShape shape{display::BoxOf(w->rect), (w->style & WS_CAPTION) == WS_CAPTION,
+                                w->text};
     w->surface = Screen()->CreateSurface(shape);
     if (!w->surface) return wasVisible;
   }
@@ -132,8 +133,9 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     Screen()->MoveSurface(w->surface, display::BoxOf(w->rect));
   }
   SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
-  SendMessage(window, WM_SIZE, 0,
-              MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));
+  SendMessage(
+      window, WM_SIZE, 0,
+      MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));
   if (repaint) RedrawTree(window);
   return TRUE;
 }

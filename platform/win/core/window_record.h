@@ -31,14 +31,14 @@ struct Window {
   bool visible = false;
   bool destroying = false;
   std::vector<HWND> children;  // in creation order, which is also the order from top to bottom
-  RECT invalid{};  // what must be painted, client coordinates
+  RECT invalid{};              // what must be painted, client coordinates
   bool eraseInvalid = false;
   std::unique_ptr<WindowExtra> dialog;   // set by the dialog manager on a dialog window
   std::unique_ptr<WindowExtra> control;  // set by a predefined control on its own window
   // Top-level windows only:
   display::SurfaceId surface = 0;
   RECT pendingPresent{};  // what drawing changed since the last present, surface coordinates
-  gdi::InkMap ink;  // where the surface's pixels may not be black
+  gdi::InkMap ink;        // where the surface's pixels may not be black
 };
 
 Window* FindWindow(HWND window);

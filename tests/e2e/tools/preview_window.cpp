@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   constexpr unsigned long kBlue = 0x3366AA;
-  const Window window = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0,
-                                            static_cast<unsigned>(std::atoi(argv[1])),
-                                            static_cast<unsigned>(std::atoi(argv[2])), 0, 0, kBlue);
+  const Window window =
+      XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, static_cast<unsigned>(std::atoi(argv[1])),
+                          static_cast<unsigned>(std::atoi(argv[2])), 0, 0, kBlue);
   XMapWindow(x, window);
   XSync(x, False);
   std::cout << "0x" << std::hex << window << std::dec << std::endl;
