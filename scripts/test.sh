@@ -11,16 +11,13 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 source scripts/lib/builds.sh
 
-# Whether the full run checks the tree's format (scripts/check-format.sh): on once the tree has
-# been formatted with scripts/check-format.sh --fix.
-format_check=off
-
 if [[ "${1:-}" == "--quick" ]]; then
   configure_release
   cmake --build build-release -j "$JOBS"
   exec ctest --test-dir build-release --output-on-failure -j "$JOBS" -LE 'e2e|display|package'
 fi
-[[ "$format_check" == on ]] && scripts/check-format.sh
+# The tree stays as clang-format writes it (scripts/check-format.sh --fix formats it).
+scripts/check-format.sh
 
 passed=0
 # run_tests DIR [environment...]: the headless tests in parallel, then the end-to-end tests, which
