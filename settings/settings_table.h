@@ -33,45 +33,21 @@ struct TSettingRow {
   std::int16_t PageMagnitude;
 };
 
-// Top to bottom in the dialog; the configure run reads and writes them in this order.
+// Top to bottom in the dialog; the configure run reads and writes them in this order. Kept by
+// hand as a few lines a setting.
+// clang-format off
 inline constexpr TSettingRow kSettingRows[] = {
-    {.Key = "MoveSpeed",
-     .Value = &TSettings::MoveSpeed,
-     .SaverDefault = 3,
-     .SaverReadRank = 1,
-     .DialogDefault = 5,
-     .Label = "Moving Speed",
-     .EditId = 101,
-     .BarId = 102,
-     .FrameId = 105,
-     .LowValue = 0,
-     .HighValue = 10,
-     .PageMagnitude = 3},
-    {.Key = "Angle",
-     .Value = &TSettings::Angle,
-     .SaverDefault = 40,
-     .SaverReadRank = 2,
-     .DialogDefault = 40,
-     .Label = "Rotation Angle",
-     .EditId = 103,
-     .BarId = 104,
-     .FrameId = 106,
-     .LowValue = 0,
-     .HighValue = 90,
-     .PageMagnitude = kLibraryPageStep},
-    {.Key = "RotateSpeed",
-     .Value = &TSettings::RotateSpeed,
-     .SaverDefault = 5,
-     .SaverReadRank = 0,
-     .DialogDefault = 5,
-     .Label = "Rotation Speed",
-     .EditId = 105,
-     .BarId = 106,
-     .FrameId = 107,
-     .LowValue = 0,
-     .HighValue = 30,
-     .PageMagnitude = 5},
+    {.Key = "MoveSpeed", .Value = &TSettings::MoveSpeed, .SaverDefault = 3, .SaverReadRank = 1,
+     .DialogDefault = 5, .Label = "Moving Speed", .EditId = 101, .BarId = 102, .FrameId = 105,
+     .LowValue = 0, .HighValue = 10, .PageMagnitude = 3},
+    {.Key = "Angle", .Value = &TSettings::Angle, .SaverDefault = 40, .SaverReadRank = 2,
+     .DialogDefault = 40, .Label = "Rotation Angle", .EditId = 103, .BarId = 104, .FrameId = 106,
+     .LowValue = 0, .HighValue = 90, .PageMagnitude = kLibraryPageStep},
+    {.Key = "RotateSpeed", .Value = &TSettings::RotateSpeed, .SaverDefault = 5, .SaverReadRank = 0,
+     .DialogDefault = 5, .Label = "Rotation Speed", .EditId = 105, .BarId = 106, .FrameId = 107,
+     .LowValue = 0, .HighValue = 30, .PageMagnitude = 5},
 };
+// clang-format on
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 
 // Each place in the time display window's order of reads belongs to exactly one row.
