@@ -13,12 +13,16 @@ xdotool mousemove 5 5
 
 # start_host: the preview host in the background, its pid in HOST_PID, its window in hwnd.
 start_host() {
-  rm -f "$WORK/host/stop"
+  rm -f "$WORK/host/stop" "$WORK/host.out"  # the last host's window must not be read
   "$WINE" "$HOST" 320 240 "Z:${WORK//\//\\}\\host" >"$WORK/host.out" 2>"$WORK/host.log" &
   HOST_PID=$!
-  for _ in $(seq 1200); do [[ -s "$WORK/host.out" ]] && break; sleep 0.05; done
-  hwnd=$(head -n1 "$WORK/host.out" | tr -d '\r')
-  [[ "$hwnd" =~ ^[0-9]+$ ]] || fail "the preview host printed no window"
+  wait_until "the preview host printed no window" host_printed_window
+}
+
+# host_printed_window: the host's first line, its window's handle, is out; in hwnd.
+host_printed_window() {
+  kill -0 "$HOST_PID" 2>/dev/null || fail "the preview host ended: $(cat "$WORK/host.log")"
+  [[ -s "$WORK/host.out" ]] && IFS=$'\r' read -r hwnd <"$WORK/host.out" && [[ "$hwnd" =~ ^[0-9]+$ ]]
 }
 
 mkdir "$WORK/host"
@@ -37,14 +41,15 @@ probe() {
   tail -n1 "$WORK/host.out" | tr -d '\r'
 }
 
-start_scr /p "$hwnd"
-report=""
-for _ in $(seq 600); do
+# host_reports GLOB WHAT: the host's report, in report, matches GLOB; fails with WHAT when kelvo
+# has ended before.
+host_reports() {
   report=$(probe)
-  # child, visible and disabled
-  [[ "$report" =~ ^child\ .*\ 58000000\ other$ ]] && break
-  still_running || fail "kelvo /p ended early"
-done
+  [[ "$report" == $1 ]] || { still_running || fail "$2"; false; }
+}
+
+start_scr /p "$hwnd"
+wait_for "$PATIENCE" host_reports "child * 58000000 other" "kelvo /p ended early" || true  # visible, disabled
 [[ "$report" == "child ScreenSaver.OWLSample 0 0 320 240 58000000 other" ]] ||
   fail "the preview window's child: $report"
 echo "preview: $report"
@@ -68,12 +73,7 @@ wait "$HOST_PID" || true
 start_host
 start_scr "/c:$hwnd"
 dialog=$(wait_window "Kelvo Setting" 60) || fail "kelvo /c:$hwnd shows no dialog"
-report=""
-for _ in $(seq 600); do
-  report=$(probe)
-  [[ "$report" == owned* ]] && break
-  still_running || fail "kelvo /c:$hwnd ended early"
-done
+wait_for "$PATIENCE" host_reports "owned*" "kelvo /c:$hwnd ended early" || true
 [[ "$report" == "owned bordlg Kelvo Setting, host disabled" ]] || fail "the settings page's owned window: $report"
 echo "configure: $report"
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
