@@ -97,27 +97,38 @@ TEST_F(KilledWriter, EveryReadSeesAWholeFile) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> lifetimeMs(1, 40);
+  // Each writer is killed a random while after its first whole write, so that on a busy machine
+  // too every writer gets something done.
+  constexpr int kKills = 60;
+  constexpr auto kPatience = std::chrono::seconds(60);
 
-  int kills = 0, reads = 0;
+  int reads = 0;
   std::string lettersSeen;
-  const auto stop = Clock::now() + std::chrono::seconds(2);
-  while (Clock::now() < stop) {
+  for (int kills = 0; kills < kKills; ++kills) {
     Child writer([&] {
       for (int version = 1 + kills;; ++version)
         WritePrivateProfileString("S", "k", Value(version).c_str(), kFile);
       return 0;
     });
-    const auto killAt = Clock::now() + std::chrono::milliseconds(lifetimeMs(random));
+    char letterAtStart = 0;
+    bool written = false;
+    const auto giveUpAt = Clock::now() + kPatience;
+    auto killAt = Clock::time_point::max();
     do {
       const auto text = sandbox.Get(kFile);
       ASSERT_TRUE(text && IsWhole(*text))
           << "a torn file after " << reads << " reads, " << kills << " kills";
-      if (lettersSeen.find((*text)[head.size()]) == std::string::npos)
-        lettersSeen += (*text)[head.size()];
+      const char letter = (*text)[head.size()];
+      if (lettersSeen.find(letter) == std::string::npos) lettersSeen += letter;
+      if (letterAtStart == 0) letterAtStart = letter;
       ++reads;
+      if (!written && letter != letterAtStart) {
+        written = true;
+        killAt = Clock::now() + std::chrono::milliseconds(lifetimeMs(random));
+      }
+      ASSERT_TRUE(written || Clock::now() < giveUpAt) << "a writer got no write done";
     } while (Clock::now() < killAt);
     writer.Kill();
-    ++kills;
   }
   const auto last = sandbox.Get(kFile);
   ASSERT_TRUE(last && IsWhole(*last));
