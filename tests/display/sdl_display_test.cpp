@@ -226,10 +226,18 @@ TEST_F(SdlDisplayTest, MovedSurfaceHasNewBlackPixelsWhereItWent) {
   EXPECT_EQ(p.pixels[0], 0u);
   EXPECT_EQ(p.pixels[(p.height - 1) * p.stride + p.width - 1], 0u);
   if (!server.Owned()) return;  // a window manager may place it elsewhere
-  Drain(std::chrono::milliseconds(100));
-  Fill(id, kRed);
-  screen->Present(id, {0, 0, p.width, p.height});
-  const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
+  std::optional<testing::Screenshot> shot;
+  const auto shownMoved = [&] {
+    return shot && shot->At(moved.x, moved.y) == kRed &&
+           shot->At(moved.x + moved.width - 1, moved.y + moved.height - 1) == kRed;
+  };
+  const auto deadline = Clock::now() + kPatience;
+  do {  // until the server has moved the window
+    Drain(std::chrono::milliseconds(10));
+    Fill(id, kRed);
+    screen->Present(id, {0, 0, p.width, p.height});
+    shot = ScreenAfterPresent(id);
+  } while (shot && !shownMoved() && Clock::now() < deadline);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->At(moved.x, moved.y), kRed);
   EXPECT_EQ(shot->At(moved.x + moved.width - 1, moved.y + moved.height - 1), kRed);
