@@ -39,12 +39,12 @@ wait_until() {
   done
 }
 
-# start_xvfb WIDTHxHEIGHT [DEPTH]: a new X server on a free display (24-bit colour unless DEPTH
-# says otherwise), exported as DISPLAY.
+# start_xvfb WIDTHxHEIGHT [DEPTH [XVFB_ARG...]]: a new X server on a free display (24-bit colour
+# unless DEPTH says otherwise), exported as DISPLAY.
 start_xvfb() {
   local number
   number=$(mktemp "$WORK/display.XXXXXX")  # new each time: an old number must not be read
-  Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" "${@:3}" -nolisten tcp -noreset 3>"$number" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   wait_until "Xvfb did not start" test -s "$number"
   export DISPLAY=":$(head -n1 "$number")"

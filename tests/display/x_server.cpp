@@ -39,10 +39,11 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
-XServer XServer::Private(int width, int height) {
+XServer XServer::Private(int width, int height, int depth) {
   int out[2];
   if (pipe(out) != 0) return XServer(0, "");
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const std::string screen =
+      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
   const std::string fd = std::to_string(out[1]);
   const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
                         screen.c_str(), "-nolisten",  "tcp",      "-noreset", nullptr};

@@ -10,8 +10,8 @@ namespace kelvo::display::testing {
 
 class XServer {
  public:
-  // A private Xvfb of the given screen size, whatever DISPLAY says.
-  static XServer Private(int width, int height);
+  // A private Xvfb of the given screen size and colour depth, whatever DISPLAY says.
+  static XServer Private(int width, int height, int depth = 24);
   // The server DISPLAY named when the tests started, else a private one of the given size.
   static XServer Any(int width, int height);
 

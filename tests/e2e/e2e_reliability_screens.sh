@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Screens of every kind: at 30 and 16 bits the dialog looks as at 24 bits and the saver's dots
+# Screens of every kind: at 30, 16 and 15 bits the dialog looks as at 24 bits and the saver's dots
 # are drawn; a screen or driver that can show nothing ends the program with one line and code 2,
 # never as an invisible process; a screen larger than any window refuses only the saver, and a
 # stale XSCREENSAVER_WINDOW too concerns only the saver.
@@ -40,10 +40,10 @@ dialog_shot() {
 start_xvfb 640x480 24
 dialog_shot "$WORK/dialog-24.png"
 stop_xvfb
-for depth in 30 16; do
+for depth in 30 16 15; do
   start_xvfb 640x480 "$depth"
   dialog_shot "$WORK/dialog-$depth.png"
-  # A 16-bit screen holds its colours only to a few steps of 255.
+  # A 16- or 15-bit screen holds its colours only to a few steps of 255.
   differing=$(compare -metric AE -fuzz 6% "$WORK/dialog-24.png" "$WORK/dialog-$depth.png" null: 2>&1 || true)
   ((differing < 100)) || fail "$depth-bit dialog: $differing pixels differ from the 24-bit one"
   start_kelvo
@@ -79,6 +79,10 @@ start_xvfb 640x480 8
 eight_bits="the screen has 8-bit colour (PseudoColor); Kelvo draws in true colour of 15 bits or more"
 refused "8-bit screen, saver" "$eight_bits"
 refused "8-bit screen, dialog" "$eight_bits" /c
+stop_xvfb
+# True colour, but too few bits of it (-cc 4: a TrueColor default visual).
+start_xvfb 640x480 8 -cc 4
+refused "8-bit true-colour screen" "the screen has 8-bit colour (TrueColor); Kelvo draws in true colour of 15 bits or more"
 stop_xvfb
 
 start_xvfb 16385x400
