@@ -3,6 +3,13 @@
 # saver and the dialog in turn: every run ends either with the one line of the lost display and
 # the mode's code (saver 0, dialog 1) or, when the server went before the program reached it,
 # with the line that there is no display and code 2. Never a crash, Xlib's own exit or a word more.
+# Another test's new X server takes a killed one's number at once, and the program, not connected
+# yet, would reach that one: this test's servers have a network and a mount namespace of their own.
+if [[ -z "${KELVO_OWN_X_NAMESPACE:-}" ]]; then
+  mkdir -p /tmp/.X11-unix
+  exec env KELVO_OWN_X_NAMESPACE=1 unshare $( ((EUID)) && echo --map-root-user) --net --mount \
+    bash -c 'mount -t tmpfs -o mode=1777 none /tmp/.X11-unix && exec bash "$0" "$@"' "$0" "$@"
+fi
 source "$(dirname "$0")/reliability_lib.sh"
 RUNS=${KELVO_START_KILL_RUNS:-120}
 LOST="kelvo: the connection to the display was lost"
