@@ -3,7 +3,8 @@
 // trip. Measured beside the saver, it is the floor of "CPU ms per second" on this machine.
 //   refresh_floor
 #include <X11/Xlib.h>
-#include <time.h>
+
+#include "refresh_pace.h"
 
 int main() {
   Display* x = XOpenDisplay(nullptr);
@@ -11,18 +12,11 @@ int main() {
   const int screen = DefaultScreen(x);
   const Window root = DefaultRootWindow(x);
   GC gc = XCreateGC(x, root, 0, nullptr);
-  constexpr long kRefreshNanoseconds = 1'000'000'000 / 60;
-  timespec next{};
-  clock_gettime(CLOCK_MONOTONIC, &next);
+  RefreshPace pace;
   for (unsigned long frame = 0;; ++frame) {
     XSetForeground(x, gc, (frame & 1) ? WhitePixel(x, screen) : 0xFFFF00);
     XDrawPoint(x, root, gc, DisplayWidth(x, screen) / 2, DisplayHeight(x, screen) / 2);
     XFlush(x);
-    next.tv_nsec += kRefreshNanoseconds;
-    if (next.tv_nsec >= 1'000'000'000) {
-      next.tv_nsec -= 1'000'000'000;
-      ++next.tv_sec;
-    }
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+    pace.SleepToNext();
   }
 }

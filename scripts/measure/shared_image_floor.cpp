@@ -8,9 +8,10 @@
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <time.h>
 
 #include <cstdlib>
+
+#include "refresh_pace.h"
 
 int main(int argc, char** argv) {
   const int size = argc > 1 ? std::atoi(argv[1]) : 1;
@@ -32,20 +33,13 @@ int main(int argc, char** argv) {
   GC gc = XCreateGC(x, root, 0, nullptr);
   const int left = DisplayWidth(x, screen) / 2;
   const int top = DisplayHeight(x, screen) / 2;
-  constexpr long kRefreshNanoseconds = 1'000'000'000 / 60;
-  timespec next{};
-  clock_gettime(CLOCK_MONOTONIC, &next);
+  RefreshPace pace;
   for (unsigned long frame = 0;; ++frame) {
     const unsigned long pixel = (frame & 1) ? 0xFFFFFF : 0xFFFF00;
     for (int y = 0; y < size; ++y)
       for (int i = 0; i < size; ++i) XPutPixel(image, i, y, pixel);
     XShmPutImage(x, root, gc, image, 0, 0, left, top, size, size, False);
     XFlush(x);
-    next.tv_nsec += kRefreshNanoseconds;
-    if (next.tv_nsec >= 1'000'000'000) {
-      next.tv_nsec -= 1'000'000'000;
-      ++next.tv_sec;
-    }
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+    pace.SleepToNext();
   }
 }
