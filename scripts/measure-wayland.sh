@@ -3,8 +3,9 @@
 # of the saver plus its display server (every thread of both, from their schedstat) over a fixed
 # window, the saver's own share beside it; on X in Xvfb (the sdl backend), natively in headless
 # sway with the pixman renderer (the wayland backend), and sway with no client at all, whose own
-# frame timer is the floor there. Each case runs RUNS times, alternated; min / median / max.
-#   scripts/measure-wayland.sh path/to/kelvo [runs] [seconds per run]
+# frame timer is the floor there. Each case runs RUNS times, alternated; min / median / max. A
+# second kelvo (another build, to compare with) runs natively in sway too, in the same alternation.
+#   scripts/measure-wayland.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/install-deps.sh" --test
@@ -12,6 +13,8 @@ source "$here/lib/x_session.sh"
 source "$here/lib/sway_session.sh"
 runs=${2:-5}
 seconds=${3:-5}
+other=${4:-}
+[[ -z "$other" || -x "$other" ]] || fail "$other is not a program"
 size=1920x1080
 
 # cpu_ns PID...: nanoseconds on a processor so far of every thread of those processes and of
@@ -46,11 +49,11 @@ x_case() {
   stop_xvfb
 }
 
-wayland_case() {
+wayland_case() {  # PROGRAM RESULTS
   start_sway "$size"
-  start_kelvo
+  KELVO=$1 start_kelvo
   wait_readout
-  measure "$SWAY_PID" "$KELVO_PID" >>"$WORK/wayland"
+  measure "$SWAY_PID" "$KELVO_PID" >>"$WORK/$2"
   kill "$KELVO_PID"; wait_exit
   measure "$SWAY_PID" >>"$WORK/sway-alone"
   stop_sway
@@ -62,9 +65,12 @@ summary() {  # FILE COLUMN
 
 for ((run = 0; run < runs; ++run)); do
   x_case
-  wayland_case
+  wayland_case "$KELVO" wayland
+  [[ -z "$other" ]] || wayland_case "$other" other
 done
 echo "CPU ms per second at $size, min / median / max of $runs runs of $seconds s"
 echo "  X (Xvfb), saver and server:        $(summary "$WORK/x" 1)   saver alone: $(summary "$WORK/x" 2)"
 echo "  Wayland (sway), saver and server:  $(summary "$WORK/wayland" 1)   saver alone: $(summary "$WORK/wayland" 2)"
+[[ -z "$other" ]] ||
+  echo "  other kelvo in sway:               $(summary "$WORK/other" 1)   saver alone: $(summary "$WORK/other" 2)"
 echo "  sway with no client:               $(summary "$WORK/sway-alone" 1)"
