@@ -26,8 +26,9 @@ elif [[ "${1:-}" == "--test" || "${1:-}" == "--measure" ]]; then
   # The X clipboard and real window managers with a panel, for the end-to-end tests; xfwm4 reads
   # its settings over a session bus, which the test starts with dbus-daemon.
   packages+=(xclip openbox xfwm4 tint2 dbus-daemon)
-  # A headless Wayland compositor, its background, screenshots, typing and the idle daemon.
-  packages+=(sway swaybg grim wtype swayidle)
+  # A headless Wayland compositor, its background, screenshots, typing, the idle daemon and the
+  # clipboard.
+  packages+=(sway swaybg grim wtype swayidle wl-clipboard)
   # MATE's screen-saver daemon, whose settings go through gsettings to dconf on the session bus.
   packages+=(mate-screensaver libglib2.0-bin dconf-service dconf-gsettings-backend)
 fi

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The settings dialog natively on a Wayland compositor (headless sway): "/c" shows a window
 # "Kelvo Setting" drawn with its text; typing and Enter store the texts as on X, Escape leaves
-# CONTROL.INI byte for byte, both with exit code 1. KELVO_E2E_SHOTS, when set, keeps its picture.
+# CONTROL.INI byte for byte, both with exit code 1; the clipboard goes both ways with another
+# client (wl-clipboard). KELVO_E2E_SHOTS, when set, keeps its picture.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
+for tool in wl-copy wl-paste; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
+done
 INI="$XDG_CONFIG_HOME/kelvo/CONTROL.INI"
 start_sway 1024x768
 
@@ -23,6 +27,7 @@ ends_with_one() {
   wait_exit
   [[ "$EXIT_CODE" == 1 ]] || fail "$1: exit code $EXIT_CODE, expected 1"
 }
+value_of() { sed -n "s/^$1=//p" "$INI"; }
 
 # Tab twice from OK reaches the first box, whose text is then selected; Enter is OK.
 open_dialog
@@ -45,4 +50,27 @@ wtype -s 300 3
 type_key Escape
 ends_with_one "Escape"
 cmp -s "$INI" "$WORK/before.ini" || fail "Escape changed CONTROL.INI"
+
+# The clipboard as on X: Ctrl+V over the first box's selection keeps eight of the nine digits
+# another client put there and nothing of the second line; Shift+Home and Ctrl+C hand the box's
+# text to the others, and Ctrl+V in the next box pastes it back.
+clipboard_is() { [[ "$(wl-paste 2>/dev/null)" == "$1" ]]; }
+printf '123456789\nsecond line' | wl-copy --foreground >/dev/null 2>&1 &
+HELPER_PIDS+=($!)
+wait_until "wl-copy holds no text" clipboard_is $'123456789\nsecond line'
+open_dialog
+type_key Tab
+type_key Tab
+wtype -s 300 -M ctrl v -m ctrl
+wtype -s 300 -M shift -k Home -m shift
+wtype -s 300 -M ctrl c -m ctrl
+wait_until "the copy did not reach the clipboard" clipboard_is 12345678
+# Its own text, pasted into the next box, comes back without another client.
+type_key Tab
+wtype -s 300 -M ctrl v -m ctrl
+type_key Return
+ends_with_one "clipboard"
+[[ "$(value_of MoveSpeed)|$(value_of Angle)" == "12345678|12345678" ]] ||
+  fail "after the pastes stored $(cat "$INI")"
+echo "the clipboard goes both ways"
 echo "wayland dialog: all cases passed"

@@ -108,6 +108,9 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name,
     self->outputManager =
         Bind<zxdg_output_manager_v1>(registry, name, &zxdg_output_manager_v1_interface, version, 2);
     for (auto& o : self->outputs_) self->AddLogical(*o);
+  } else if (is(wl_data_device_manager_interface)) {
+    self->dataDevices =
+        Bind<wl_data_device_manager>(registry, name, &wl_data_device_manager_interface, version, 3);
   } else if (is(wl_seat_interface) && !self->seatName_) {
     self->seatName_ = name;
     self->seatVersion_ = version;
@@ -165,6 +168,7 @@ Connection::~Connection() {
     wl_output_destroy(o->output);
   }
   if (outputManager) zxdg_output_manager_v1_destroy(outputManager);
+  if (dataDevices) wl_data_device_manager_destroy(dataDevices);
   if (decorations) zxdg_decoration_manager_v1_destroy(decorations);
   if (layerShell) zwlr_layer_shell_v1_destroy(layerShell);
   if (wmBase) xdg_wm_base_destroy(wmBase);

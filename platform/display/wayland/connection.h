@@ -1,5 +1,5 @@
 // The connection to the compositor and the globals it offers: the compositor itself, shared
-// memory, the shells, the first seat, and every output with its place on the desktop.
+// memory, the shells, the clipboard, the first seat, and every output with its place on the desktop.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,7 @@ class Connection {
   zwlr_layer_shell_v1* layerShell = nullptr;
   zxdg_decoration_manager_v1* decorations = nullptr;
   zxdg_output_manager_v1* outputManager = nullptr;
+  wl_data_device_manager* dataDevices = nullptr;
   // The first seat, bound now so that its listener hears its first events; null when there is
   // none. The caller destroys it.
   wl_seat* BindSeat();

@@ -28,11 +28,18 @@ Seat* Of(void* data) { return static_cast<Seat*>(data); }
 constexpr wl_keyboard_listener kKeyboardListener = {
     .keymap = [](void* s, wl_keyboard*, std::uint32_t format, std::int32_t fd,
                  std::uint32_t size) { Of(s)->KeymapSent(format, fd, size); },
-    .enter = [](void* s, wl_keyboard*, std::uint32_t, wl_surface* surface,
-                wl_array*) { Of(s)->KeyboardEnter(surface); },
+    .enter =
+        [](void* s, wl_keyboard*, std::uint32_t serial, wl_surface* surface, wl_array*) {
+          Of(s)->inputSerial = serial;
+          Of(s)->KeyboardEnter(surface);
+        },
     .leave = [](void* s, wl_keyboard*, std::uint32_t, wl_surface*) { Of(s)->KeyboardLeave(); },
-    .key = [](void* s, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
-              std::uint32_t state) { Of(s)->Key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED); },
+    .key =
+        [](void* s, wl_keyboard*, std::uint32_t serial, std::uint32_t, std::uint32_t key,
+           std::uint32_t state) {
+          Of(s)->inputSerial = serial;
+          Of(s)->Key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
+        },
     .modifiers =
         [](void* s, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
            std::uint32_t locked,
@@ -51,8 +58,9 @@ wl_pointer_listener PointerListener() {
   l.motion = [](void* s, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
     Of(s)->Motion(x, y);
   };
-  l.button = [](void* s, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t button,
+  l.button = [](void* s, wl_pointer*, std::uint32_t serial, std::uint32_t, std::uint32_t button,
                 std::uint32_t state) {
+    Of(s)->inputSerial = serial;
     Of(s)->Button(button, state == WL_POINTER_BUTTON_STATE_PRESSED);
   };
   l.axis = [](void* s, wl_pointer*, std::uint32_t, std::uint32_t axis, wl_fixed_t value) {

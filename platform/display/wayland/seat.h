@@ -51,6 +51,9 @@ class Seat {
   void PointerFrame();
 
   std::int64_t now = 0;  // the clock's time of the events being read
+  std::uint32_t inputSerial =
+      0;  // of the last key, button or keyboard focus: what the clipboard asks
+  wl_seat* seat() const { return seat_; }
 
  private:
   void PushKey(EventType type, std::uint32_t code, bool repeat);

@@ -11,7 +11,9 @@
 
 #include "platform/display/fonts/system_font.h"
 #include "platform/display/headless/memory_surfaces.h"
+#include "platform/display/latin1.h"
 #include "platform/display/wayland/box_math.h"
+#include "platform/display/wayland/clipboard.h"
 #include "platform/display/wayland/connection.h"
 #include "platform/display/wayland/pane.h"
 #include "platform/display/wayland/seat.h"
@@ -47,10 +49,14 @@ class WaylandDisplay final : public Display {
         clockStart_(MonotonicMicroseconds()) {
     if (wl_seat* seat = connection_->BindSeat())
       seat_ = std::make_unique<wayland::Seat>(seat, events_);
+    if (seat_ && connection_->dataDevices)
+      clipboard_ = std::make_unique<wayland::Clipboard>(connection_->display(),
+                                                        connection_->dataDevices, seat_->seat());
   }
 
   ~WaylandDisplay() override {
     shown_.clear();
+    clipboard_.reset();
     seat_.reset();
     if (!lost_) wl_display_flush(connection_->display());
   }
@@ -136,6 +142,17 @@ class WaylandDisplay final : public Display {
   void CursorPosition(int& x, int& y) const override {
     x = y = 0;
     if (seat_) seat_->CursorPosition(x, y);
+  }
+
+  std::string ClipboardText() override {
+    if (!clipboard_ || lost_) return {};
+    return Utf8ToLatin1(clipboard_->Text());
+  }
+
+  void SetClipboardText(std::string_view latin1) override {
+    if (!clipboard_ || lost_) return;
+    clipboard_->SetText(Latin1ToUtf8(latin1), seat_->inputSerial);
+    Flush();
   }
 
   FontRenderer& Font() override { return font_; }
@@ -245,6 +262,7 @@ class WaylandDisplay final : public Display {
   const std::int64_t clockStart_;
   std::deque<Event> events_;
   std::unique_ptr<wayland::Seat> seat_;
+  std::unique_ptr<wayland::Clipboard> clipboard_;
   MemorySurfaces memory_;
   std::map<SurfaceId, Panes> shown_;
   int wakeDescriptor_ = -1;
