@@ -1,6 +1,7 @@
-// The defaults of the display's optional services.
+// The defaults of the display's optional services and of a present of several areas.
 #include "platform/display/display.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,19 @@ BoxAnswer Display::ShowMessageBox(std::string_view title, std::string_view text,
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+}
+
+void Display::PresentAreas(SurfaceId id, std::span<const Box> areas) {
+  if (areas.empty()) return;
+  int left = areas[0].x, top = areas[0].y;
+  int right = left + areas[0].width, bottom = top + areas[0].height;
+  for (const Box& a : areas.subspan(1)) {
+    left = std::min(left, a.x);
+    top = std::min(top, a.y);
+    right = std::max(right, a.x + a.width);
+    bottom = std::max(bottom, a.y + a.height);
+  }
+  Present(id, {left, top, right - left, bottom - top});
 }
 
 FontRenderer& Display::Font() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -163,6 +164,8 @@ class Display {
   // after the window system hears the surface was exposed, the screen shows black until the
   // next present.
   virtual void Present(SurfaceId id, const Box& area) = 0;
+  // Shows the given parts as one picture. Without a cheaper way, the box around them all.
+  virtual void PresentAreas(SurfaceId id, std::span<const Box> areas);
 
   // Takes the next input event without waiting.
   virtual bool PollEvent(Event& event) = 0;

@@ -58,10 +58,14 @@ class SdlDisplayTest : public ::testing::Test {
     for (int y = 0; y < p.height; ++y) std::fill_n(p.pixels + y * p.stride, p.width, rgb);
   }
 
-  // The screen once the server has read the surface's last present.
-  std::optional<testing::Screenshot> ScreenAfterPresent(SurfaceId id) {
-    screen->Pixels(id);
-    return TakeScreenshot(server);
+  // The screen once it is as `shown` says, or as it is when patience runs out: a present is
+  // only sent, not awaited.
+  std::optional<testing::Screenshot> ScreenWhen(
+      const std::function<bool(const testing::Screenshot&)>& shown) {
+    const auto deadline = Clock::now() + kPatience;
+    std::optional<testing::Screenshot> shot = TakeScreenshot(server);
+    while (shot && !shown(*shot) && Clock::now() < deadline) shot = TakeScreenshot(server);
+    return shot;
   }
 
   // The wanted events that arrive until `count` have come or patience runs out.
@@ -142,12 +146,14 @@ TEST_F(SdlDisplayTest, FullScreenSurfaceStartsBlackAndCoversTheScreen) {
   EXPECT_EQ(screen->Pixels(id).pixels, p.pixels) << "the pixels moved without a move";
 
   screen->Present(id, {0, 0, p.width, p.height});
-  const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
+  const auto allBlack = [](const testing::Screenshot& shot) {
+    return std::all_of(shot.pixels.begin(), shot.pixels.end(),
+                       [](std::uint32_t v) { return v == 0; });
+  };
+  const std::optional<testing::Screenshot> shot = ScreenWhen(allBlack);
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, screen->ScreenWidth());
-  EXPECT_TRUE(std::all_of(shot->pixels.begin(), shot->pixels.end(), [](std::uint32_t v) {
-    return v == 0;
-  })) << "some of the screen is not covered";
+  EXPECT_TRUE(allBlack(*shot)) << "some of the screen is not covered";
 }
 
 // The pages of the pixels that are in memory.
@@ -204,7 +210,9 @@ TEST_F(SdlDisplayTest, PresentShowsJustTheAreaGiven) {
   Fill(id, kRed);
   const Box area{100, 50, 40, 30};
   screen->Present(id, area);
-  const std::optional<testing::Screenshot> shot = ScreenAfterPresent(id);
+  const std::optional<testing::Screenshot> shot = ScreenWhen([&](const testing::Screenshot& s) {
+    return s.At(area.x + area.width - 1, area.y + area.height - 1) == kRed;
+  });
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->At(area.x, area.y), kRed);
   EXPECT_EQ(shot->At(area.x + area.width - 1, area.y + area.height - 1), kRed);
@@ -212,6 +220,39 @@ TEST_F(SdlDisplayTest, PresentShowsJustTheAreaGiven) {
   EXPECT_EQ(shot->At(area.x + area.width, area.y), 0u);
   EXPECT_EQ(shot->At(area.x, area.y + area.height), 0u);
   EXPECT_EQ(shot->At(area.x, area.y - 1), 0u);
+}
+
+// Presents of several areas, taken in turn from the image's two slots, and in pieces where they
+// hold more than a slot, show exactly the surface's pixels, the whole screen compared each time.
+TEST_F(SdlDisplayTest, PresentedAreasShowExactlyTheirPixels) {
+  const SurfaceId id = FullScreen();
+  ASSERT_NE(id, 0);
+  const PixelBuffer p = screen->Pixels(id);
+  const int w = p.width;
+  const int h = p.height;
+  const std::vector<std::vector<Box>> presents = {
+      {{0, 0, w, h}},
+      {{5, 7, 300, 2}, {w / 2, h / 2, 1, 1}, {1000, 20, 50, 400}},
+      {{0, h - 1, w, 1}, {3, 3, 3, 3}},
+      {{w - 20, 0, 20, h}, {100, 100, 200, 200}, {150, 150, 200, 200}},
+      {{0, 0, w, h / 2 + 1}, {7, 9, 11, 13}},
+  };
+  std::uint32_t turn = 0;
+  for (const std::vector<Box>& areas : presents) {
+    ++turn;  // a pattern of its own in each present's areas
+    for (const Box& b : areas)
+      for (int y = b.y; y < b.y + b.height; ++y)
+        for (int x = b.x; x < b.x + b.width; ++x)
+          p.pixels[y * p.stride + x] = (turn * 2654435761u + x * 40503u + y * 9973u) & 0xFFFFFF;
+    screen->PresentAreas(id, areas);
+    std::vector<std::uint32_t> want;
+    for (int y = 0; y < h; ++y)
+      want.insert(want.end(), p.pixels + y * p.stride, p.pixels + y * p.stride + w);
+    const std::optional<testing::Screenshot> shot =
+        ScreenWhen([&](const testing::Screenshot& s) { return s.pixels == want; });
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(shot->pixels == want) << "present " << turn << " shows other pixels";
+  }
 }
 
 TEST_F(SdlDisplayTest, MovedSurfaceHasNewBlackPixelsWhereItWent) {
@@ -236,7 +277,7 @@ TEST_F(SdlDisplayTest, MovedSurfaceHasNewBlackPixelsWhereItWent) {
     Drain(std::chrono::milliseconds(10));
     Fill(id, kRed);
     screen->Present(id, {0, 0, p.width, p.height});
-    shot = ScreenAfterPresent(id);
+    shot = TakeScreenshot(server);
   } while (shot && !shownMoved() && Clock::now() < deadline);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->At(moved.x, moved.y), kRed);

@@ -47,6 +47,10 @@ class HeadlessDisplay : public Display {
   void MoveSurface(SurfaceId id, const Box& frame) override;
   PixelBuffer Pixels(SurfaceId id) override;
   void Present(SurfaceId id, const Box& area) override;
+  // Each area apart, so that the screen shows nothing else anew.
+  void PresentAreas(SurfaceId id, std::span<const Box> areas) override {
+    for (const Box& area : areas) Present(id, area);
+  }
   bool PollEvent(Event& event) override;
   void WaitEvent(int milliseconds) override;
   int RefreshMicroseconds() const override { return 16667; }

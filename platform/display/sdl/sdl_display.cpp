@@ -106,8 +106,10 @@ class SdlDisplay final : public Display {
     return w ? w->Pixels() : PixelBuffer{};
   }
 
-  void Present(SurfaceId id, const Box& area) override {
-    if (SurfaceWindow* w = Find(id)) w->Present(area);
+  void Present(SurfaceId id, const Box& area) override { PresentAreas(id, {&area, 1}); }
+
+  void PresentAreas(SurfaceId id, std::span<const Box> areas) override {
+    if (SurfaceWindow* w = Find(id)) w->Present(areas);
   }
 
   bool PollEvent(Event& event) override {

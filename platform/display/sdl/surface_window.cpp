@@ -163,14 +163,22 @@ PixelBuffer SurfaceWindow::SurfacePixels(SDL_Surface* s) {
   return {copy_.data(), s->w, s->h, s->w};
 }
 
-void SurfaceWindow::Present(const Box& area) {
-  if (shared_) {
-    const Box inside = ClippedTo(area, shared_->Width(), shared_->Height());
-    if (inside.width <= 0 || inside.height <= 0) return;
-    Show();
-    shared_->Put(inside);
+void SurfaceWindow::Present(std::span<const Box> areas) {
+  if (!shared_) {
+    for (const Box& area : areas) PresentOne(area);
     return;
   }
+  clipped_.clear();
+  for (const Box& area : areas)
+    if (const Box inside = ClippedTo(area, shared_->Width(), shared_->Height());
+        inside.width > 0 && inside.height > 0)
+      clipped_.push_back(inside);
+  if (clipped_.empty()) return;
+  Show();
+  shared_->Put(clipped_);
+}
+
+void SurfaceWindow::PresentOne(const Box& area) {
   if (image_ || surface_) Show();
   if (image_) image_->Present(area);
   if (!surface_) return;

@@ -1,5 +1,5 @@
-// One surface: an SDL window and the pixels drawn for it. Drawing goes straight into a shared
-// image of the window's size when its pixels are 32-bit XRGB; otherwise into SDL's pixels of the
+// One surface: an SDL window and the pixels drawn for it. Drawing goes into an image of the
+// window's size, put through shared memory, when its pixels are 32-bit XRGB; otherwise into SDL's pixels of the
 // window, or into a copy converted at each present, by SDL or, for a format SDL's window surface
 // does not know, into an X image of the window's visual. A new window is shown at its first
 // present, with its first picture, or when the program first waits with nothing to present.
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <SDL.h>
@@ -44,7 +45,8 @@ class SurfaceWindow {
   // A full-screen window takes the screen's new size.
   void FollowScreen(const Box& screen);
   PixelBuffer Pixels();
-  void Present(const Box& area);
+  // Shows the areas, as one picture.
+  void Present(std::span<const Box> areas);
   // Maps a window not shown yet.
   void Show();
   // The window has the keyboard focus.
@@ -53,11 +55,13 @@ class SurfaceWindow {
  private:
   PixelBuffer SharedPixels();
   PixelBuffer SurfacePixels(SDL_Surface* surface);
+  void PresentOne(const Box& area);
 
   SDL_Window* window_;
   Kind kind_;
   bool shown_;
   std::unique_ptr<XShmImage> shared_;    // drawn in when the window's pixels allow it
+  std::vector<Box> clipped_;             // the areas of a present inside the shared image
   bool shareable_ = true;                // until the server or the visual said no
   bool aboveAsked_ = false;              // once focused, a full-screen window asks to be above all
   SDL_Surface* surface_ = nullptr;       // the window's pixels as last fetched

@@ -1,10 +1,14 @@
 #include "platform/display/sdl/x_shm_image.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include <X11/Xlib.h>
 #include <xcb/shm.h>
@@ -57,6 +61,12 @@ bool Attach(xcb_connection_t* server, std::uint32_t segment, int id) {
 std::unique_ptr<XShmImage> XShmImage::Create(::Display* connection, unsigned long window, int width,
                                              int height) {
   if (!DrawsXrgb(connection, window)) return nullptr;
+  // Straight from the kernel: zero pages until drawn on.
+  const std::size_t bytes =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return nullptr;
+  std::unique_ptr<std::uint32_t, Unmap> pixels(static_cast<std::uint32_t*>(memory), Unmap{bytes});
   xcb_connection_t* server = xcb_connect(DisplayString(connection), nullptr);
   const xcb_query_extension_reply_t* shm =
       xcb_connection_has_error(server) ? nullptr : xcb_get_extension_data(server, &xcb_shm_id);
@@ -64,75 +74,124 @@ std::unique_ptr<XShmImage> XShmImage::Create(::Display* connection, unsigned lon
     xcb_disconnect(server);
     return nullptr;
   }
-  const auto bytes =
-      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
-  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | kOwnerOnly);
-  void* pixels = id < 0 ? reinterpret_cast<void*>(-1) : shmat(id, nullptr, 0);
+  const int id =
+      shmget(IPC_PRIVATE, 2 * kSlotPixels * sizeof(std::uint32_t), IPC_CREAT | kOwnerOnly);
+  void* shared = id < 0 ? reinterpret_cast<void*>(-1) : shmat(id, nullptr, 0);
   const std::uint32_t segment = xcb_generate_id(server);
-  const bool attached = pixels != reinterpret_cast<void*>(-1) && Attach(server, segment, id);
+  const bool attached = shared != reinterpret_cast<void*>(-1) && Attach(server, segment, id);
   // Gone once both sides have let go.
   if (id >= 0) shmctl(id, IPC_RMID, nullptr);
   if (!attached) {
-    if (pixels != reinterpret_cast<void*>(-1)) shmdt(pixels);
+    if (shared != reinterpret_cast<void*>(-1)) shmdt(shared);
     xcb_disconnect(server);
     return nullptr;
   }
   const std::uint32_t gc = xcb_generate_id(server);
   xcb_create_gc(server, gc, static_cast<std::uint32_t>(window), 0, nullptr);
-  return std::unique_ptr<XShmImage>(new XShmImage(
-      server, static_cast<std::uint32_t>(window), segment, gc,
-      static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION), pixels, width, height));
+  return std::unique_ptr<XShmImage>(
+      new XShmImage(server, static_cast<std::uint32_t>(window), segment, gc,
+                    static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION),
+                    static_cast<std::uint32_t*>(shared), std::move(pixels), width, height));
 }
 
+void XShmImage::Unmap::operator()(std::uint32_t* p) const { munmap(p, bytes); }
+
 XShmImage::XShmImage(xcb_connection_t* server, std::uint32_t window, std::uint32_t segment,
-                     std::uint32_t gc, std::uint8_t completion, void* pixels, int width, int height)
+                     std::uint32_t gc, std::uint8_t completion, std::uint32_t* shared,
+                     std::unique_ptr<std::uint32_t, Unmap> pixels, int width, int height)
     : server_(server),
       window_(window),
       segment_(segment),
       gc_(gc),
       completion_(completion),
-      pixels_(pixels),
+      shared_(shared),
+      pixels_(std::move(pixels)),
       width_(width),
       height_(height) {}
 
 // The server lets go of the segment and the context with the connection.
 XShmImage::~XShmImage() {
   xcb_disconnect(server_);
-  shmdt(pixels_);
+  shmdt(shared_);
 }
 
-PixelBuffer XShmImage::Pixels() {
-  AwaitPuts();
-  return {static_cast<std::uint32_t*>(pixels_), width_, height_, width_};
+void XShmImage::Put(std::span<const Box> areas) {
+  if (areas.empty()) return;
+  TakeSlot();
+  for (const Box& area : areas) {
+    const auto width = static_cast<std::size_t>(area.width);
+    for (int y = area.y; y < area.y + area.height;) {
+      const int rows = static_cast<int>(
+          std::min<std::size_t>((kSlotPixels - used_) / width, area.y + area.height - y));
+      if (rows == 0) {  // the slot is full: on in the other
+        PutPieces();
+        TakeSlot();
+        continue;
+      }
+      std::uint32_t* to = shared_ + slot_ * kSlotPixels + used_;
+      const std::uint32_t* from = pixels_.get() + static_cast<std::size_t>(y) * width_ + area.x;
+      for (int row = 0; row < rows; ++row, to += width, from += width_)
+        std::memcpy(to, from, width * sizeof *to);
+      pieces_.push_back({{area.x, y, area.width, rows}, used_});
+      used_ += static_cast<std::size_t>(rows) * width;
+      y += rows;
+    }
+  }
+  PutPieces();
 }
 
-void XShmImage::Put(const Box& area) {
+// Each piece is an image of its own in the slot; the last asks for its completion, which the
+// server sends once it has read every piece before it too.
+void XShmImage::PutPieces() {
   const auto u16 = [](int v) { return static_cast<std::uint16_t>(v); };
   const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
-  xcb_shm_put_image(server_, window_, gc_, u16(width_), u16(height_), u16(area.x), u16(area.y),
-                    u16(area.width), u16(area.height), i16(area.x), i16(area.y), kDrawingDepth,
-                    XCB_IMAGE_FORMAT_Z_PIXMAP, 1, segment_, 0);
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Box& a = pieces_[i].area;
+    const auto offset = static_cast<std::uint32_t>(
+        (static_cast<std::size_t>(slot_) * kSlotPixels + pieces_[i].at) * sizeof(std::uint32_t));
+    const bool last = i + 1 == pieces_.size();
+    lastPut_[slot_] =
+        xcb_shm_put_image(server_, window_, gc_, u16(a.width), u16(a.height), 0, 0, u16(a.width),
+                          u16(a.height), i16(a.x), i16(a.y), kDrawingDepth,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, segment_, offset)
+            .sequence;
+  }
+  if (pieces_.empty()) return;
+  unread_[slot_] = true;
+  pieces_.clear();
   xcb_flush(server_);
-  ++puts_;
 }
 
-// Each put ends in its completion, or in an error where the window has gone; a broken
-// connection ends them all.
-void XShmImage::AwaitPuts() {
-  while (puts_ > 0) {
-    xcb_generic_event_t* event = xcb_wait_for_event(server_);
-    if (!event) {
-      puts_ = 0;
-      break;
-    }
+// What has come is read without waiting, which is mostly enough. A completion, or an error where
+// the window has gone, answers the request it names and every one before it; a broken
+// connection ends every wait.
+void XShmImage::TakeSlot() {
+  slot_ = 1 - slot_;
+  used_ = 0;
+  if (!unread_[slot_]) return;
+  const auto note = [this](xcb_generic_event_t* event) {
     const std::uint8_t type = event->response_type & kEventTypeBits;
-    if (type == 0 || type == completion_) --puts_;
     if (type == 0) {
       const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
       const bool aboutWindow = error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE;
       windowGone_ = windowGone_ || (aboutWindow && error->resource_id == window_);
     }
+    if (type == 0 || type == completion_)
+      for (int slot = 0; slot < 2; ++slot)
+        if (static_cast<std::int32_t>(event->full_sequence - lastPut_[slot]) >= 0)
+          unread_[slot] = false;
     std::free(event);
+  };
+  for (xcb_generic_event_t* e = xcb_poll_for_event(server_); e;
+       e = xcb_poll_for_queued_event(server_))
+    note(e);
+  while (unread_[slot_]) {
+    xcb_generic_event_t* e = xcb_wait_for_event(server_);
+    if (!e) {
+      unread_[0] = unread_[1] = false;
+      break;
+    }
+    note(e);
   }
 }
 

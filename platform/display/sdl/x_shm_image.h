@@ -1,12 +1,16 @@
-// A window's pixels in an X shared-memory image, drawn in place and put to the window without a
-// round trip. Its pages are the kernel's zero pages until drawn on, so the black of a new surface
-// costs no memory; a put asks for a completion event, which is awaited only before the pixels
-// are handed out again. The image speaks to the server on a connection of its own, whose events
+// A window's pixels, drawn in this process's memory and put to the window through X shared
+// memory without a round trip. The pixels are the kernel's zero pages until drawn on, so the
+// black of a new surface costs no memory. Each present's areas are copied into one of two slots
+// of a shared segment, in turn, and put from there: the pixels are never waited for, and a slot
+// is written again only once the server has read the puts made from it, two presents before,
+// which it has long done. The image speaks to the server on a connection of its own, whose events
 // no one else reads and whose loss ends any wait on it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/display/display.h"
 
@@ -28,27 +32,47 @@ class XShmImage {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // The pixels, once the server has read every put.
-  PixelBuffer Pixels();
-  // Puts `area` (inside the image) to the window, and sends it off.
-  void Put(const Box& area);
+  PixelBuffer Pixels() const { return {pixels_.get(), width_, height_, width_}; }
+  // Puts the areas (inside the image) to the window, and sends them off.
+  void Put(std::span<const Box> areas);
   // Whether the server said the window is gone, as a daemon's may go.
   bool WindowGone() const { return windowGone_; }
 
+  // Pixels a slot holds; a present of more goes in several turns.
+  static constexpr std::size_t kSlotPixels = std::size_t{1} << 19;
+
  private:
+  struct Unmap {
+    std::size_t bytes;
+    void operator()(std::uint32_t* p) const;
+  };
+  struct Piece {  // an area put from a slot, at a pixel offset in it
+    Box area;
+    std::size_t at;
+  };
+
   XShmImage(xcb_connection_t* server, std::uint32_t window, std::uint32_t segment, std::uint32_t gc,
-            std::uint8_t completion, void* pixels, int width, int height);
-  void AwaitPuts();
+            std::uint8_t completion, std::uint32_t* shared,
+            std::unique_ptr<std::uint32_t, Unmap> pixels, int width, int height);
+  // The next slot, once the server has read what was put from it.
+  void TakeSlot();
+  void PutPieces();
 
   xcb_connection_t* server_;
   std::uint32_t window_;
   std::uint32_t segment_;
   std::uint32_t gc_;
   std::uint8_t completion_;  // the event type of a put's completion
-  void* pixels_;
+  std::uint32_t* shared_;    // the segment: two slots
+  std::unique_ptr<std::uint32_t, Unmap> pixels_;
   int width_;
   int height_;
-  int puts_ = 0;  // sent, and not yet known to be read
+  int slot_ = 1;
+  std::size_t used_ = 0;  // pixels of the slot taken by this present's pieces
+  std::vector<Piece> pieces_;
+  // Per slot: whether the server may still read it, until an answer to its last put.
+  bool unread_[2] = {false, false};
+  std::uint32_t lastPut_[2] = {0, 0};  // the sequence number of the slot's last put
   bool windowGone_ = false;
 };
 

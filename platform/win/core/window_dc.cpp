@@ -3,6 +3,7 @@
 
 #include "platform/display/box_of.h"
 #include "platform/gdi/surface_dc.h"
+#include "platform/win/core/changed_areas.h"
 #include "platform/win/core/screen.h"
 #include "platform/win/core/window_dc.h"
 #include "platform/windef/rect.h"
@@ -41,8 +42,10 @@ HDC GetDCInside(HWND window, const RECT& area) {
   display::PixelBuffer target;
   if (top->surface && IsWindowVisible(window)) target = Screen()->Pixels(top->surface);
   // Pixels of a new size are new pixels, which start black.
-  if (target.pixels && !top->ink.Fits(target.width, target.height))
+  if (target.pixels && !top->ink.Fits(target.width, target.height)) {
     top->ink = gdi::InkMap(target.width, target.height);
+    top->presentedInk.reset();
+  }
   const POINT origin = SurfaceOrigin(window);
   RECT clip = VisibleClientArea(window);
   RECT inside = area;
@@ -75,7 +78,11 @@ void PresentPending() {
   ForEachWindow([](HWND, Window& w) {
     if (!w.surface || IsRectEmpty(&w.pendingPresent)) return;
     const RECT& r = w.pendingPresent;
-    Screen()->Present(w.surface, display::BoxOf(r));
+    if (w.presentedInk)
+      Screen()->PresentAreas(w.surface, ChangedAreas(r, *w.presentedInk, w.ink.Boxes()));
+    else
+      Screen()->Present(w.surface, display::BoxOf(r));
+    w.presentedInk = w.ink.Boxes();
     SetRectEmpty(&w.pendingPresent);
   });
 }
