@@ -19,6 +19,7 @@
 #include "platform/display/sdl/surface_window.h"
 #include "platform/display/sdl/x11_link.h"
 #include "platform/display/sdl/x11_screen.h"
+#include "platform/display/sdl/x_event_sieve.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // SDL opens a session-bus client at start and, by design, never shuts libdbus down; fontconfig
@@ -63,6 +64,7 @@ class SdlDisplay final : public Display {
     if (!handedOver_) return;
     x11_.Attach(handedOver_->Window());
     x11_.WatchForeign(handedOver_->Window());
+    sdl::SieveEventsOf(handedOver_->Window());
   }
 
   ~SdlDisplay() override {
@@ -82,6 +84,7 @@ class SdlDisplay final : public Display {
       window = SurfaceWindow::Create(shape, screen_);
     if (!window) return 0;
     x11_.Attach(window->Window());
+    sdl::SieveEventsOf(window->Window());
     const SurfaceId id = window->Id();
     surfaces_[id] = std::move(window);
     // A window made after the cursor was hidden must hide it too.
@@ -151,11 +154,11 @@ class SdlDisplay final : public Display {
 
   // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
   // itself through a second connection, whose breaking Xlib answers with exit. What SDL or Xlib
-  // already read lies in their queues, where the wait would not see it.
+  // already read lies in their queues, where the wait would not see it, or is held back.
   void WaitEvent(int milliseconds) override {
     // Waiting, the program has presented all it had: a window with nothing to show shows black.
     for (auto& [id, w] : surfaces_) w->Show();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || sdl::PutBackHeld()) return;
     if (x11_.Attached()) {
       x11_.AwaitInput(milliseconds, wakeDescriptor_);
       return;
@@ -214,9 +217,12 @@ class SdlDisplay final : public Display {
 
  private:
   // SDL reads the X connection dry on each pump: one pump serves a round of polls, which ends
-  // when its events are taken.
+  // when its events are taken. What the last pump held back goes to SDL in this one.
   bool NextSdlEvent(SDL_Event& e) {
-    if (!pumped_) SDL_PumpEvents();
+    if (!pumped_) {
+      sdl::PutBackHeld();
+      SDL_PumpEvents();
+    }
     pumped_ = true;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
       if (e.type != SDL_POLLSENTINEL) return true;

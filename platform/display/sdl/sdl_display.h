@@ -2,6 +2,7 @@
 //
 // Implemented: surfaces as X windows (or the window handed over in XSCREENSAVER_WINDOW), each
 // 24-bit one drawn in place in an X shared-memory image; X's events in the one key vocabulary,
+// those another client can send without end merged per window or dropped as Xlib reads them,
 // and the refresh of the first monitor; SDL's performance counter as the clock; the wake
 // descriptor, watched beside the X connection; X's cursor, SDL's message box with the stop
 // icon, X's bell, the X clipboard; the system font of fonts/ (fontconfig and SDL_ttf).
