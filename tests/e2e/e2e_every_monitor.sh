@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Two monitors and a screen that changes size: the saver covers the whole X screen, both monitors,
-# with the readout drawn; its window asks for the full-screen state and has the X class
-# kelvo/Kelvo; when xrandr grows the screen, the window follows and no desktop shows around it.
+# with the readout drawn; its window asks for the full-screen state, and a manager to span it over
+# both monitors (left the first, right the second), and has the X class kelvo/Kelvo; when xrandr
+# grows the screen, the window follows and no desktop shows around it.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+ROOT_MESSAGES=${5:?usage: $0 kelvo preview_window dialog_template event_flood root_messages}
 DESKTOP=3366AA
 
 desktop_pixels() { colour_count "$WORK/shot.png" "$1" "$DESKTOP"; }
@@ -18,8 +20,15 @@ covered() {
 
 start_xephyr 2600x800 -screen 1280x720 -screen 1280x720 +xinerama
 xsetroot -solid "#$DESKTOP"
+"$ROOT_MESSAGES" >"$WORK/root_messages" &
+HELPER_PIDS+=($!)
+wait_until "the root window's messages are not heard" grep -q listening "$WORK/root_messages"
 start_kelvo
 window=$(wait_window ScreenSaver.OWLSample) || fail "no saver window: $(cat "$WORK/stderr")"
+# top, bottom, left and right monitor, from the program itself
+spans() { grep -q "^_NET_WM_FULLSCREEN_MONITORS $window 0 0 0 1 1\$" "$WORK/root_messages"; }
+wait_for "$PATIENCE" spans ||
+  fail "no request to span both monitors; the root window heard: $(tr '\n' ';' <"$WORK/root_messages")"
 [[ "$(geometry "$window")" == "0 0 2560 720" ]] || fail "the saver window is $(geometry "$window")"
 wait_for "$PATIENCE" covered 1280x720+0+0 1280x720+1280+0 ||
   fail "desktop showing: $(desktop_pixels 1280x720+0+0) pixels on the first monitor, $(desktop_pixels 1280x720+1280+0) on the second"
