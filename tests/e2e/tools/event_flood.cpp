@@ -39,10 +39,13 @@ XEvent Nth(Display* x, Window window, const XWindowAttributes& size, long n) {
       e.xexpose = {Expose, 0, True, x, window, shift, shift, 10 + shift, 10 + shift, 0};
       break;
     case 1:
-      e.xconfigure = {ConfigureNotify, 0, True, x, window, window, shift, shift,
-                      size.width, size.height, 0, None, False};
+      e.xconfigure = {ConfigureNotify, 0,          True,        x, window, window, shift,
+                      shift,           size.width, size.height, 0, None,   False};
       break;
-    case 2: e.xproperty = {PropertyNotify, 0, True, x, window, state, static_cast<Time>(n), PropertyNewValue}; break;
+    case 2:
+      e.xproperty = {PropertyNotify,  0, True, x, window, state, static_cast<Time>(n),
+                     PropertyNewValue};
+      break;
     default:
       e.xclient.type = ClientMessage;
       e.xclient.window = window;

@@ -23,8 +23,8 @@ int main() {
     if (e.type != ClientMessage || e.xclient.format != 32) continue;
     char* name = XGetAtomName(x, e.xclient.message_type);
     const long* d = e.xclient.data.l;
-    std::printf("%s %lu %ld %ld %ld %ld %ld\n", name ? name : "?", e.xclient.window, d[0], d[1], d[2],
-                d[3], d[4]);
+    std::printf("%s %lu %ld %ld %ld %ld %ld\n", name ? name : "?", e.xclient.window, d[0], d[1],
+                d[2], d[3], d[4]);
     std::fflush(stdout);
     if (name) XFree(name);
   }
