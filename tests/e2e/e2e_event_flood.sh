@@ -11,6 +11,9 @@ FLOOD=${4:?usage: $0 kelvo preview_window dialog_template event_flood}
 RATE=1000000
 SECONDS_OF_FLOOD=10
 MOST_GROWTH_KB=$((10 * 1024))
+# A sanitized build keeps freed memory aside to catch its later use: only a little here, so that
+# its resident memory tells what the program holds, as a Release build's does.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=1"
 
 kilobytes() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$KELVO_PID/status"; }
 
