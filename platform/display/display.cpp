@@ -31,6 +31,14 @@ void Display::PresentAreas(SurfaceId id, std::span<const Box> areas) {
   Present(id, {left, top, right - left, bottom - top});
 }
 
+void Display::WaitEventUntil(std::int64_t deadline) {
+  constexpr std::int64_t kMicrosecondsPerMillisecond = 1000;
+  const std::int64_t left = deadline - NowMicroseconds();
+  if (left > 0)
+    WaitEvent(
+        static_cast<int>((left + kMicrosecondsPerMillisecond - 1) / kMicrosecondsPerMillisecond));
+}
+
 FontRenderer& Display::Font() {
   static MissingFont none;
   return none;

@@ -171,6 +171,9 @@ class Display {
   virtual bool PollEvent(Event& event) = 0;
   // Waits until an event is pending or `milliseconds` have passed (-1: no limit).
   virtual void WaitEvent(int milliseconds) = 0;
+  // Waits until an event is pending or the clock (NowMicroseconds) reaches `deadline`. Without
+  // a finer wait of its own, a backend waits whole milliseconds, rounded up.
+  virtual void WaitEventUntil(std::int64_t deadline);
   // Microseconds between two refreshes of the screen.
   virtual int RefreshMicroseconds() const = 0;
   // A monotonic clock in microseconds.

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,9 @@ constexpr int kAssumedRefreshHertz = 60;
 // SDL's own wait cannot watch for signals: it waits at most this long at a time.
 constexpr int kSdlWaitMilliseconds = 100;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+constexpr std::int64_t kMicrosecondsPerMillisecond = 1'000;
+// The longest SDL goes without a pump while the X server sends nothing.
+constexpr std::int64_t kQuietPumpMicroseconds = 100'000;
 
 bool Readable(int descriptor) {
   pollfd p{descriptor, POLLIN, 0};
@@ -152,24 +156,12 @@ class SdlDisplay final : public Display {
     }
   }
 
-  // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
-  // itself through a second connection, whose breaking Xlib answers with exit. What SDL or Xlib
-  // already read lies in their queues, where the wait would not see it, or is held back.
   void WaitEvent(int milliseconds) override {
-    // Waiting, the program has presented all it had: a window with nothing to show shows black.
-    for (auto& [id, w] : surfaces_) w->Show();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || sdl::PutBackHeld()) return;
-    if (x11_.Attached()) {
-      x11_.AwaitInput(milliseconds, wakeDescriptor_);
-      return;
-    }
-    if (Readable(wakeDescriptor_)) return;
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    if (milliseconds < 0 || milliseconds > kSdlWaitMilliseconds)
-      SDL_WaitEventTimeout(nullptr, kSdlWaitMilliseconds);
-    else
-      SDL_WaitEventTimeout(nullptr, milliseconds);
+    Wait(milliseconds < 0 ? -1 : std::int64_t{milliseconds} * kMicrosecondsPerMillisecond);
+  }
+
+  void WaitEventUntil(std::int64_t deadline) override {
+    Wait(std::max<std::int64_t>(0, deadline - NowMicroseconds()));
   }
 
   void WakeWhenReadable(int descriptor) override { wakeDescriptor_ = descriptor; }
@@ -216,12 +208,39 @@ class SdlDisplay final : public Display {
   FontRenderer& Font() override { return font_; }
 
  private:
+  // Waits on the X connection itself, and on the file that wakes it: SDL's own wait would wake
+  // itself through a second connection, whose breaking Xlib answers with exit. What SDL or Xlib
+  // already read lies in their queues, where the wait would not see it, or is held back.
+  void Wait(std::int64_t microseconds) {
+    // Waiting, the program has presented all it had: a window with nothing to show shows black.
+    for (auto& [id, w] : surfaces_) w->Show();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || sdl::PutBackHeld()) return;
+    if (x11_.Attached()) {
+      x11_.AwaitInput(microseconds, wakeDescriptor_);
+      return;
+    }
+    if (Readable(wakeDescriptor_)) return;
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    const std::int64_t milliseconds =
+        (microseconds + kMicrosecondsPerMillisecond - 1) / kMicrosecondsPerMillisecond;
+    SDL_WaitEventTimeout(nullptr, microseconds < 0 || milliseconds > kSdlWaitMilliseconds
+                                      ? kSdlWaitMilliseconds
+                                      : static_cast<int>(milliseconds));
+  }
+
   // SDL reads the X connection dry on each pump: one pump serves a round of polls, which ends
-  // when its events are taken. What the last pump held back goes to SDL in this one.
+  // when its events are taken. What the last pump held back goes to SDL in this one. A pump
+  // that finds nothing reads the connection twice in vain, so none is made while nothing came,
+  // but for one now and then, for what SDL does by its own clock (it tells of a new focus late).
   bool NextSdlEvent(SDL_Event& e) {
     if (!pumped_) {
       sdl::PutBackHeld();
-      SDL_PumpEvents();
+      const std::int64_t now = NowMicroseconds();
+      if (x11_.InputWaiting() || now - lastPump_ >= kQuietPumpMicroseconds) {
+        SDL_PumpEvents();
+        lastPump_ = now;
+      }
     }
     pumped_ = true;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
@@ -256,6 +275,7 @@ class SdlDisplay final : public Display {
   int wakeDescriptor_ = -1;
   bool foreignGoneReported_ = false;
   bool pumped_ = false;
+  std::int64_t lastPump_ = -kQuietPumpMicroseconds;
 };
 
 std::string NoScreenError() {

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include <utility>
 
 #include <X11/Xlib.h>
@@ -91,11 +93,20 @@ void X11Link::Attach(SDL_Window* window) {
     pointerState_ = Held(state);
 }
 
-void X11Link::AwaitInput(int milliseconds, int wake) const {
+void X11Link::AwaitInput(std::int64_t microseconds, int wake) const {
   if (!connection_ || XEventsQueued(connection_, QueuedAlready) > 0) return;
-  // poll passes over a negative descriptor.
+  // ppoll passes over a negative descriptor.
   pollfd watched[] = {{ConnectionNumber(connection_), POLLIN, 0}, {wake, POLLIN, 0}};
-  poll(watched, 2, milliseconds);
+  constexpr std::int64_t kPerSecond = 1'000'000;
+  const timespec limit{static_cast<time_t>(microseconds / kPerSecond),
+                       static_cast<long>(microseconds % kPerSecond * 1000)};
+  ppoll(watched, 2, microseconds < 0 ? nullptr : &limit, nullptr);
+}
+
+bool X11Link::InputWaiting() const {
+  if (!connection_) return true;
+  pollfd server{ConnectionNumber(connection_), POLLIN, 0};
+  return XEventsQueued(connection_, QueuedAlready) > 0 || poll(&server, 1, 0) == 1;
 }
 
 void X11Link::Bell() {

@@ -32,9 +32,11 @@ class X11Link {
   void Attach(SDL_Window* window);
   bool Attached() const { return connection_ != nullptr; }
   // Waits until the server has sent something, `wake` (a descriptor, -1 for none) has become
-  // readable or `milliseconds` have passed (-1: no limit); not at all while Xlib holds events it
+  // readable or `microseconds` have passed (-1: no limit); not at all while Xlib holds events it
   // has read.
-  void AwaitInput(int milliseconds, int wake) const;
+  void AwaitInput(std::int64_t microseconds, int wake) const;
+  // Whether Xlib holds events it has read, or the server has sent more: found without a read.
+  bool InputWaiting() const;
   void Bell();
 
   // Watches a window someone else made: its new sizes reach SDL; its destruction marks it gone,

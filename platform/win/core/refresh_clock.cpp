@@ -18,7 +18,7 @@ void AwaitRefresh() {
   const std::int64_t interval = screen->RefreshMicroseconds();
   std::int64_t now = screen->NowMicroseconds();
   if (now < nextRefresh) {
-    screen->WaitEvent(static_cast<int>((nextRefresh - now + 999) / 1000));
+    screen->WaitEventUntil(nextRefresh);
     now = screen->NowMicroseconds();
   }
   if (now >= nextRefresh) {
