@@ -16,6 +16,7 @@ struct Area {
   std::int64_t bottom = 0;
 
   bool Empty() const { return left >= right || top >= bottom; }
+  bool operator==(const Area&) const = default;
 };
 
 inline Area Intersect(const Area& a, const Area& b) {

@@ -1,6 +1,7 @@
 // Block transfers, clipped on both sides, in memmove order when source and destination share
 // their pixels. A copy from a bitmap into other pixels skips what is black on both sides and
-// writes only the pixels that differ, so that only they count as touched.
+// writes only the pixels that differ, so that only they count as touched; a copy that the
+// destination holds still is no work.
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -124,6 +125,9 @@ class RowSpans {
 // between the ends of either side's boxes in it are compared, and those that differ copied.
 void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
                  std::int64_t shiftY) {
+  const kelvo::gdi::InkMap::Copy copy{s.bitmap ? s.bitmap->storage.journal.Version() : 0, area,
+                                      shiftX, shiftY};
+  if (d.ink && d.ink->Holds(copy)) return;
   static RowSpans rows;
   rows.Reset(area);
   if (d.ink)
@@ -146,9 +150,26 @@ void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std
   d.ink->Unmark(area);
   for (const Area& box : s.ink->Boxes())
     d.ink->Mark(Intersect(Offset(box, -shiftX, -shiftY), area));
+  d.ink->NoteCopy(copy);
 }
 
 }  // namespace
+
+namespace kelvo::gdi::detail {
+
+void TransferRows(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
+                  std::int64_t shiftY, DWORD rop, std::uint32_t brush) {
+  d.Touch(area);
+  const Rows rows = RowsOf(d, s, area, shiftX, shiftY);
+  switch (rop) {
+    case SRCCOPY: CopyRows(rows); break;
+    case SRCPAINT: CombineRows(rows, std::bit_or<std::uint32_t>{}); break;
+    case SRCAND: CombineRows(rows, std::bit_and<std::uint32_t>{}); break;
+    default: CombineRows(rows, BlendOf((rop >> 16) & 0xFF, brush));
+  }
+}
+
+}  // namespace kelvo::gdi::detail
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
   DeviceContext* d = FindDC(dest);
@@ -170,22 +191,21 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
   }
   if (area.Empty()) return TRUE;
 
-  const auto blend = [&] { return BlendOf(table, d->brush->hollow ? 0 : d->brush->pixel); };
+  const std::uint32_t brush = d->brush->hollow ? 0 : d->brush->pixel;
   if (!s) {
-    PaintArea(*d, area, InkOf(blend()));
+    PaintArea(*d, area, InkOf(BlendOf(table, brush)));
     return TRUE;
   }
-  if (rop == SRCCOPY && s->ink && s->target.pixels != d->target.pixels) {
+  const bool samePixels = s->target.pixels == d->target.pixels;
+  if (samePixels && d->bitmap) {
+    d->bitmap->storage.journal.Add({area, rop, brush, shiftX, shiftY});
+    return TRUE;
+  }
+  Settle(*s);
+  SettleForWriting(*d);
+  if (rop == SRCCOPY && s->ink && !samePixels)
     CopyChanged(*d, *s, area, shiftX, shiftY);
-    return TRUE;
-  }
-  d->Touch(area);
-  const Rows rows = RowsOf(*d, *s, area, shiftX, shiftY);
-  switch (rop) {
-    case SRCCOPY: CopyRows(rows); break;
-    case SRCPAINT: CombineRows(rows, std::bit_or<std::uint32_t>{}); break;
-    case SRCAND: CombineRows(rows, std::bit_and<std::uint32_t>{}); break;
-    default: CombineRows(rows, blend());
-  }
+  else
+    TransferRows(*d, *s, area, shiftX, shiftY, rop, brush);
   return TRUE;
 }

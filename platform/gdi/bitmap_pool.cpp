@@ -13,12 +13,11 @@ PixelStorage BitmapPool::Take(int width, int height) {
     return found;
   }
   const std::size_t count = std::size_t(width) * std::size_t(height);
-  PixelStorage fresh{std::unique_ptr<std::uint32_t[], FreePixels>(
-                         static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t)))),
-                     width,
-                     height,
-                     {}};
+  PixelStorage fresh;
+  fresh.pixels.reset(static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t))));
   if (!fresh.pixels) return {};
+  fresh.width = width;
+  fresh.height = height;
   fresh.ink = InkMap(width, height);
   ++fresh_;
   return fresh;

@@ -35,6 +35,7 @@ InkMap::InkMap(int width, int height) : width_(width), height_(height) {}
 
 void InkMap::Mark(const Area& area) {
   if (area.Empty()) return;
+  ++changes_;
   if (!boxes_.empty()) {
     // A row of the same shape, a pixel beside the last: one box, if it adds at most a row of
     // a small sprite's pixels.
@@ -68,6 +69,7 @@ void InkMap::Coarsen() {
 
 void InkMap::Unmark(const Area& area) {
   if (area.Empty()) return;
+  ++changes_;
   std::erase_if(boxes_, [&](Area& box) {
     if (box.right <= area.left || box.left >= area.right || box.bottom <= area.top ||
         box.top >= area.bottom)

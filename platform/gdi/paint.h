@@ -1,5 +1,6 @@
 // Writing ink into a context's target, clipped to its clip and recorded as touched. Black writes
-// only where the target may hold ink.
+// only where the target may hold ink. A memory context's writes wait in its bitmap's journal
+// until the pixels are needed.
 #pragma once
 
 #include "platform/gdi/gdi_state.h"
@@ -24,14 +25,25 @@ inline void PaintBlack(DeviceContext& dc, const Area& area) {
 // `area` (target coordinates, inside the clip) with one ink.
 inline void PaintArea(DeviceContext& dc, const Area& area, Ink ink) {
   if (area.Empty()) return;
+  if (dc.bitmap) return dc.bitmap->storage.journal.Add({area, ink});
   if (dc.ink && ink == Ink{}) return PaintBlack(dc, area);
   for (std::int64_t y = area.top; y < area.bottom; ++y)
     ApplyInk(dc.PixelAt(area.left, y), static_cast<std::size_t>(area.right - area.left), ink);
-  if (ink.whereClear != 0)
-    dc.Touch(area);
-  else
-    dc.touched = Bounding(dc.touched, area);  // black pixels stay black: no new ink
+  if (ink.whereClear != 0) return dc.Touch(area);
+  dc.touched = Bounding(dc.touched, area);  // black pixels stay black: no new ink
+  if (dc.ink) dc.ink->Rewritten();
 }
+
+// A transfer with a source, `s` at `shift` from `area` of `d`, in any raster operation; `brush`
+// is the pixel of d's brush.
+void TransferRows(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
+                  std::int64_t shiftY, DWORD rop, std::uint32_t brush);
+
+// A memory context's bitmap with its journal's steps done, before its pixels are read; before
+// they are written other than by steps, the journal forgets what it did, too.
+void Settle(const DeviceContext& dc);
+void SettleForWriting(const DeviceContext& dc);
+void Settle(PixelStorage& storage);
 
 // [x0, x1) of target row y, which must lie inside the clip's rows.
 inline void PaintRow(DeviceContext& dc, std::int64_t y, std::int64_t x0, std::int64_t x1, Ink ink) {

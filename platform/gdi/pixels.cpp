@@ -1,4 +1,4 @@
-// Single pixels; SetPixel ignores the drawing mode.
+// Single pixels; SetPixel ignores the drawing mode, and in a bitmap is a fill of one pixel.
 #include "platform/gdi/paint.h"
 
 using namespace kelvo::gdi::detail;
@@ -28,12 +28,19 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   const Located at = Locate(dc, x, y);
   if (!at.context) return CLR_INVALID;
   const std::uint32_t pixel = PixelOf(colour);
-  *at.context->PixelAt(at.x, at.y) = pixel;
-  at.context->Touch({at.x, at.y, at.x + 1, at.y + 1});
+  const Area area{at.x, at.y, at.x + 1, at.y + 1};
+  if (at.context->bitmap) {
+    PaintArea(*at.context, area, CopyInk(pixel));
+  } else {
+    *at.context->PixelAt(at.x, at.y) = pixel;
+    at.context->Touch(area);
+  }
   return ColourOf(pixel);
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
   const Located at = Locate(dc, x, y);
-  return at.context ? ColourOf(*at.context->PixelAt(at.x, at.y)) : CLR_INVALID;
+  if (!at.context) return CLR_INVALID;
+  Settle(*at.context);
+  return ColourOf(*at.context->PixelAt(at.x, at.y));
 }

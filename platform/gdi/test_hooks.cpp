@@ -1,6 +1,6 @@
 #include "platform/gdi/test_hooks.h"
 
-#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/paint.h"
 
 using namespace kelvo::gdi::detail;
 
@@ -18,8 +18,10 @@ LiveCounts Live() {
 }
 
 const std::uint32_t* BitmapPixels(HBITMAP bitmap) {
-  const Bitmap* b = Find<Bitmap>(bitmap);
-  return b ? b->storage.pixels.get() : nullptr;
+  Bitmap* b = Find<Bitmap>(bitmap);
+  if (!b) return nullptr;
+  Settle(b->storage);
+  return b->storage.pixels.get();
 }
 
 std::size_t BitmapAllocations() { return State().pool.FreshAllocations(); }

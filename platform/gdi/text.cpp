@@ -55,6 +55,7 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
   if (context->bkMode == OPAQUE)
     for (std::int64_t row = visible.top; row < visible.bottom; ++row)
       PaintRow(*context, row, visible.left, visible.right, CopyInk(PixelOf(context->bkColour)));
+  SettleForWriting(*context);
   font->Draw(context->target, display::BoxOf(RectOf(visible)), static_cast<int>(left),
              static_cast<int>(top), line, PixelOf(context->textColour));
   context->Touch(visible);

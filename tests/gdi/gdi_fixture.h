@@ -76,6 +76,18 @@ struct Surface {
   HDC dc = nullptr;
 };
 
+// A surface with the record of its pixels that a window keeps from one context to the next,
+// all black at first.
+struct RecordedSurface : Surface {
+  RecordedSurface(int width, int height)
+      : Surface(width, height, {0, 0}, {0, 0, width, height}, 0), map(width, height) {
+    kelvo::gdi::DeleteSurfaceDC(dc);
+    dc = kelvo::gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0},
+                                     {0, 0, width, height}, &map);
+  }
+  kelvo::gdi::InkMap map;
+};
+
 // True when `inner` is empty or lies inside `outer`.
 inline bool Within(const RECT& inner, const RECT& outer) {
   if (inner.left >= inner.right || inner.top >= inner.bottom) return true;

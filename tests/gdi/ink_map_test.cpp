@@ -92,14 +92,8 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
 
 // A surface whose record says all black, over pixels of which one is not: what the drawing
 // layer writes and touches shows what it knows.
-struct Recorded : Surface {
-  Recorded() : Surface(40, 10, {0, 0}, {0, 0, 40, 10}, 0), map(40, 10) {
-    kelvo::gdi::DeleteSurfaceDC(dc);
-    dc = kelvo::gdi::CreateSurfaceDC({pixels.data(), width, height, width}, {0, 0}, {0, 0, 40, 10},
-                                     &map);
-    At(30, 5) = kMarker;
-  }
-  kelvo::gdi::InkMap map;
+struct Recorded : RecordedSurface {
+  Recorded() : RecordedSurface(40, 10) { At(30, 5) = kMarker; }
 };
 
 TEST_F(InkMapTest, BlackOverKnownBlackIsNoWork) {

@@ -204,6 +204,37 @@ TEST_F(WindowSystem, ShowingAPopupMakesACoveringSurfaceErasedWithTheClassBrush) 
   EXPECT_EQ(GetFocus(), w);
 }
 
+// A window shown again has new pixels, all black: a copy that its old pixels held is made again,
+// even where no background erases the window.
+TEST_F(WindowSystem, AWindowShownAgainTakesACopyItHeldBefore) {
+  WNDCLASS bare{};
+  bare.lpfnWndProc = DefWindowProc;
+  bare.lpszClassName = "Bare";
+  RegisterClass(&bare);
+  HWND w = CreateWindow("Bare", "bare", WS_POPUP, 0, 0, 64, 48, nullptr, nullptr, nullptr);
+  ShowWindow(w, SW_SHOW);
+  Delivered();
+  HDC memory = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(memory, 64, 48);
+  HGDIOBJ original = SelectObject(memory, bitmap);
+  SetPixel(memory, 5, 6, RGB(255, 255, 255));
+  const auto copy = [&] {
+    HDC dc = GetDC(w);
+    BitBlt(dc, 0, 0, 64, 48, memory, 0, 0, SRCCOPY);
+    const COLORREF shown = GetPixel(dc, 5, 6);
+    ReleaseDC(w, dc);
+    return shown;
+  };
+  EXPECT_EQ(copy(), RGB(255, 255, 255));
+  ShowWindow(w, SW_HIDE);
+  ShowWindow(w, SW_SHOW);
+  Delivered();
+  EXPECT_EQ(copy(), RGB(255, 255, 255));
+  SelectObject(memory, original);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
 TEST_F(WindowSystem, CursorDisplayCountHidesBelowZero) {
   EXPECT_EQ(ShowCursor(FALSE), -1);
   EXPECT_FALSE(screen.CursorVisible());

@@ -116,6 +116,7 @@ BOOL ShowWindow(HWND window, int command) {
                                 w->text};
     w->surface = Screen()->CreateSurface(shape);
     if (!w->surface) return wasVisible;
+    w->ink = {};  // new pixels, all black, hold no copy
   }
   w->visible = true;
   SendMessage(window, WM_SHOWWINDOW, 1, 0);
