@@ -1,11 +1,11 @@
-#include "platform/display/sdl/box_text.h"
+#include "platform/display/box_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-namespace kelvo::display::sdl {
+namespace kelvo::display {
 namespace {
 
 TEST(WrapForBox, BreaksLongLinesAfterABlankOrSeparatorElseAtTheWidth) {
@@ -48,4 +48,4 @@ TEST(WrapForBox, AVeryLongPathComesOutInABoundedBox) {
 }
 
 }  // namespace
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display

@@ -2,7 +2,8 @@
 # The settings dialog natively on a Wayland compositor (headless sway): "/c" shows a window
 # "Kelvo Setting" drawn with its text; typing and Enter store the texts as on X, Escape leaves
 # CONTROL.INI byte for byte, both with exit code 1; the clipboard goes both ways with another
-# client (wl-clipboard). KELVO_E2E_SHOTS, when set, keeps its picture.
+# client (wl-clipboard); a failed save shows its message box as a window of the program's own,
+# which Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set, keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
 for tool in wl-copy wl-paste; do
@@ -73,4 +74,37 @@ ends_with_one "clipboard"
 [[ "$(value_of MoveSpeed)|$(value_of Angle)" == "12345678|12345678" ]] ||
   fail "after the pastes stored $(cat "$INI")"
 echo "the clipboard goes both ways"
+
+# A save that fails (the settings' folder is a file) says why in a box of its own: a window with
+# the application's name, the stop sign, the text on the dialogs' grey; Return closes it, and
+# stderr holds the one line of the failure, nothing of the box.
+rm -rf "$XDG_CONFIG_HOME/kelvo"
+touch "$XDG_CONFIG_HOME/kelvo"
+box_shown() { [[ "$(swaymsg -t get_tree -r)" == *'"name": "ScreenSaver.OWLSample"'* ]]; }
+box_drawn() {
+  screenshot "$WORK/box.png"
+  (($(colour_count "$WORK/box.png" "$SCREEN" FF0000) > 300 &&
+    $(colour_count "$WORK/box.png" "$SCREEN" C0C0C0) > 10000 &&
+    $(colour_count "$WORK/box.png" "$SCREEN" 000000) > 500))
+}
+open_dialog
+type_key Return
+wait_until "no message box: $(cat "$WORK/stderr")" box_shown
+wait_until "the message box is not drawn" box_drawn
+[[ -z "${KELVO_E2E_SHOTS:-}" ]] || cp "$WORK/box.png" "$KELVO_E2E_SHOTS/wayland-box.png"
+type_key Return
+ends_with_one "the box"
+[[ "$(cat "$WORK/stderr")" == "kelvo: cannot write $INI: Not a directory" ]] ||
+  fail "stderr after the box: $(cat "$WORK/stderr")"
+echo "a failed save shows its box, Return closes it"
+
+# SIGTERM under the box ends the program by it (143 to the shell), the box with it.
+open_dialog
+type_key Return
+wait_until "no message box for SIGTERM: $(cat "$WORK/stderr")" box_shown
+kill -TERM "$KELVO_PID"
+wait_exit
+[[ "$EXIT_CODE" == 143 ]] || fail "SIGTERM under the box: exit code $EXIT_CODE"
+! box_shown || fail "SIGTERM under the box: the box stays"
+echo "SIGTERM under the box ends both"
 echo "wayland dialog: all cases passed"

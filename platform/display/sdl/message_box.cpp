@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/display/latin1.h"
-#include "platform/display/sdl/box_text.h"
+#include "platform/display/box_text.h"
 
 namespace kelvo::display::sdl {
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/display/fonts/system_font.h"
@@ -17,6 +18,7 @@
 #include "platform/display/wayland/connection.h"
 #include "platform/display/wayland/pane.h"
 #include "platform/display/wayland/seat.h"
+#include "platform/display/wayland/stop_box.h"
 
 namespace kelvo::display {
 namespace {
@@ -144,6 +146,40 @@ class WaylandDisplay final : public Display {
     if (seat_) seat_->CursorPosition(x, y);
   }
 
+  // A window of its own, modal: the other surfaces get none of the input meanwhile, and the rest
+  // of their events after it. The end of the compositor or a termination signal closes it.
+  BoxAnswer ShowMessageBox(std::string_view title, std::string_view text,
+                           BoxButtons buttons) override {
+    if (lost_ || !connection_->wmBase) return Display::ShowMessageBox(title, text, buttons);
+    wayland::StopBox box(font_, text, buttons);
+    SurfaceShape shape;
+    shape.frame = {(desktop_.width - box.Width()) / 2, (desktop_.height - box.Height()) / 2,
+                   box.Width(), box.Height()};
+    shape.captioned = true;
+    shape.title = Latin1ToUtf8(title);
+    const SurfaceId id = CreateSurface(shape);
+    std::deque<Event> kept;
+    std::optional<BoxAnswer> answer;
+    while (!answer && !lost_ && !WakeFileReadable()) {
+      if (box.Changed()) {
+        box.Draw(memory_.Pixels(id));
+        Present(id, {0, 0, box.Width(), box.Height()});
+      }
+      if (events_.empty()) WaitEvent(-1);
+      while (!events_.empty() && !answer) {
+        Event e = std::move(events_.front());
+        events_.pop_front();
+        if (e.surface == id)
+          answer = box.Take(e);
+        else if (!IsInput(e.type))
+          kept.push_back(std::move(e));
+      }
+    }
+    DestroySurface(id);
+    events_.insert(events_.begin(), kept.begin(), kept.end());
+    return answer.value_or(box.Cancel());
+  }
+
   std::string ClipboardText() override {
     if (!clipboard_ || lost_) return {};
     return Utf8ToLatin1(clipboard_->Text());
@@ -162,6 +198,24 @@ class WaylandDisplay final : public Display {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * kMicrosecondsPerSecond + t.tv_nsec / kNanosecondsPerMicrosecond;
+  }
+
+  static bool IsInput(EventType type) {
+    switch (type) {
+      case EventType::KeyDown:
+      case EventType::KeyUp:
+      case EventType::Text:
+      case EventType::ButtonDown:
+      case EventType::ButtonUp:
+      case EventType::MouseMove:
+      case EventType::Wheel: return true;
+      default: return false;
+    }
+  }
+
+  bool WakeFileReadable() const {
+    pollfd file{wakeDescriptor_, POLLIN, 0};
+    return wakeDescriptor_ >= 0 && poll(&file, 1, 0) > 0;
   }
 
   // A surface that covers the screen gets a pane on every output, each showing its part;

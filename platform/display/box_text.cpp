@@ -1,8 +1,8 @@
-#include "platform/display/sdl/box_text.h"
+#include "platform/display/box_text.h"
 
 #include <vector>
 
-namespace kelvo::display::sdl {
+namespace kelvo::display {
 namespace {
 
 constexpr std::string_view kLeftOut = "...";
@@ -42,4 +42,4 @@ std::string WrapForBox(std::string_view text, std::size_t columns, std::size_t l
   return out;
 }
 
-}  // namespace kelvo::display::sdl
+}  // namespace kelvo::display
