@@ -145,6 +145,9 @@ void Seat::Forget(const Pane* pane) {
 
 void Seat::PushKey(EventType type, std::uint32_t code, bool repeat) {
   if (!focused_) return;
+  // The focus the key comes with is news before the key: read in one go with it, it must not
+  // follow the key, which would then go to a surface without the focus.
+  Settle();
   Event e{type, focused_};
   e.virtualKey = keys_.VirtualKey(code);
   e.repeat = repeat;
