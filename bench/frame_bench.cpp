@@ -1,5 +1,6 @@
 // The saver's whole frame (AnimateFrame on a headless screen, defaults 3, 40, 5, at 12:34:56),
-// with a warm cache and with a cold one, and with its present, counting the pixels presented,
+// with a warm cache, with a cold one, and after a refresh's sleep as the running saver draws it,
+// and with its present, counting the pixels presented,
 // also for a still clock (MoveSpeed 0, RotateSpeed 0), whose frames within a second change nothing;
 // against the floor: the least memory work of such a frame, written as plain loops (erase the
 // previous frame's dots, draw the new ones, copy the box that changed). The frame's counters
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/crt/crt.h"
@@ -63,11 +65,20 @@ void EvictCaches() {
   benchmark::ClobberMemory();
 }
 
-// Times `work` alone, with the caches evicted before each run of it when `cold`.
+// Before each run of the work: nothing, the caches evicted, or a sleep of one refresh at 60 Hz,
+// after which the processor comes back to the work as it does to each frame of the saver.
+enum Before : std::int64_t { kNothing, kEviction, kSleep };
+
+void Prepare(std::int64_t before) {
+  if (before == kEviction) EvictCaches();
+  if (before == kSleep) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+}
+
+// Times `work` alone, prepared for by `before`.
 template <class Work>
-void TimeEach(benchmark::State& state, bool cold, Work work) {
+void TimeEach(benchmark::State& state, std::int64_t before, Work work) {
   for (auto _ : state) {
-    if (cold) EvictCaches();
+    Prepare(before);
     const auto start = std::chrono::steady_clock::now();
     work();
     state.SetIterationTime(
@@ -134,7 +145,7 @@ void BM_AnimateFrame(benchmark::State& state) {
 void BM_AnimateFrameAndPresent(benchmark::State& state) {
   SaverOnScreen saver(state, state.range(2) ? kStillClock : kDefaultSettings);
   const std::int64_t presentedBefore = saver.Screen().PresentedPixels();
-  TimeEach(state, false, [&] {
+  TimeEach(state, kNothing, [&] {
     saver.Window().AnimateFrame();
     SaverOnScreen::Yield();
   });
@@ -205,11 +216,23 @@ void BM_FrameFloor(benchmark::State& state) {
   });
 }
 
-// Arguments: width, height, cold cache. A cold run costs an eviction each: a fixed count.
-BENCHMARK(BM_AnimateFrame)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManualTime();
-BENCHMARK(BM_AnimateFrame)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
-BENCHMARK(BM_FrameFloor)->Args({640, 480, 0})->Args({1920, 1080, 0})->UseManualTime();
-BENCHMARK(BM_FrameFloor)->Args({1920, 1080, 1})->Iterations(300)->UseManualTime();
+// Arguments: width, height, what comes before each frame (Before). An eviction or a sleep costs
+// time of its own: a fixed count.
+BENCHMARK(BM_AnimateFrame)
+    ->Args({640, 480, kNothing})
+    ->Args({1920, 1080, kNothing})
+    ->UseManualTime();
+BENCHMARK(BM_AnimateFrame)
+    ->Args({1920, 1080, kEviction})
+    ->Args({1920, 1080, kSleep})
+    ->Iterations(300)
+    ->UseManualTime();
+BENCHMARK(BM_FrameFloor)->Args({640, 480, kNothing})->Args({1920, 1080, kNothing})->UseManualTime();
+BENCHMARK(BM_FrameFloor)
+    ->Args({1920, 1080, kEviction})
+    ->Args({1920, 1080, kSleep})
+    ->Iterations(300)
+    ->UseManualTime();
 // Arguments: width, height, still clock.
 BENCHMARK(BM_AnimateFrameAndPresent)
     ->Args({1920, 1080, 0})
@@ -219,7 +242,7 @@ BENCHMARK(BM_AnimateFrameAndPresent)
 // Long enough to show any growth of memory or of drawing objects.
 BENCHMARK(BM_AnimateFrame)
     ->Name("BM_AnimateFrame100k")
-    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, kNothing})
     ->Iterations(100000)
     ->UseManualTime();
 
