@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh --windows [--test]   what the Windows build needs (and Wine for its tests)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libxinerama-dev libxcb1-dev libxcb-shm0-dev libfontconfig-dev
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libxinerama-dev libxcb1-dev libxcb-shm0-dev libxfixes-dev libfontconfig-dev
           fonts-dejavu-core)
 # The Wayland backend: its libraries, wayland-scanner and the protocols' XML files (the layer
 # shell's ships only among the sources of a Rust crate), the keymaps xkbcommon reads.

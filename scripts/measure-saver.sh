@@ -11,7 +11,8 @@
 # that only draws a pixel at each refresh (refresh_floor), and one that puts a one-pixel X
 # shared-memory image at each refresh (shared_image_floor), as the saver presents. Each case runs
 # RUNS times, the cases alternated; min / median / max are printed, and per size the ratio of
-# the medians to each floor.
+# the medians to each floor. A third floor shows what any program that shows its picture through
+# SDL takes from its start to its first dots (sdl_start_floor): loading SDL and starting its video.
 #   scripts/measure-saver.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,10 @@ g++ -O2 -o "$floor" "$here/measure/refresh_floor.cpp" -lX11 || fail "cannot buil
 shm_floor="$WORK/shared_image_floor"
 g++ -O2 -o "$shm_floor" "$here/measure/shared_image_floor.cpp" -lX11 -lXext ||
   fail "cannot build shared_image_floor"
+sdl_floor="$WORK/sdl_start_floor"
+# shellcheck disable=SC2046
+g++ -O2 -o "$sdl_floor" "$here/measure/sdl_start_floor.cpp" $(pkg-config --cflags --libs sdl2) ||
+  fail "cannot build sdl_start_floor"
 
 # The frame's time needs uprobes: root and the kernel's trace file system.
 if [[ "$(id -u)" -eq 0 ]] && command -v perf >/dev/null; then
@@ -84,7 +89,8 @@ for program in "$KELVO" $other; do
   cases+=("$label defaults:$program:3 40 5:key:$group" "$label still:$program:0 40 0:key:$group"
           "$label MoveSpeed 50:$program:50 40 5:key:$group")
 done
-cases+=("popsquares:$POPSQUARES::nokey:none" "refresh floor:$floor::nokey:none"
+cases+=("popsquares:$POPSQUARES::nokey:none" "SDL start floor:$sdl_floor::nokey:none"
+       "refresh floor:$floor::nokey:none"
         "shared-image floor:$shm_floor::nokey:none")
 for size in 640x480 1920x1080 3840x2160; do
   start_xvfb "$size"

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
 namespace kelvo::display::testing {
 
 namespace {
@@ -73,6 +76,18 @@ std::optional<Screenshot> TakeScreenshot(const XServer& server) {
       shot.pixels.push_back(
           Pixel(data, start + y * stride + x * bytes, bytes, word(kByteOrder) != 0) & 0xFFFFFF);
   return shot;
+}
+
+bool CursorShown(const XServer& server) {
+  ::Display* x = XOpenDisplay(server.Name().c_str());
+  if (!x) return false;
+  XFixesCursorImage* image = XFixesGetCursorImage(x);
+  bool shown = false;
+  for (int i = 0; image && i < image->width * image->height; ++i)
+    shown = shown || (image->pixels[i] >> 24) != 0;
+  if (image) XFree(image);
+  XCloseDisplay(x);
+  return shown;
 }
 
 }  // namespace kelvo::display::testing

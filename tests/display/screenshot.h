@@ -1,4 +1,4 @@
-// The X server's whole screen as 0x00RRGGBB pixels, taken with xwd.
+// The X server's whole screen as 0x00RRGGBB pixels, taken with xwd, and its cursor.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +19,8 @@ struct Screenshot {
 
 // Nothing when xwd fails or writes a picture that is not of 8-bit red, green and blue.
 std::optional<Screenshot> TakeScreenshot(const XServer& server);
+
+// Whether the cursor the server shows has a pixel that is not wholly transparent.
+bool CursorShown(const XServer& server);
 
 }  // namespace kelvo::display::testing

@@ -344,6 +344,26 @@ TEST_F(SdlDisplayTest, MouseArrivesInClientCoordinatesWithButtonsHeld) {
   EXPECT_EQ(y, 190);
 }
 
+// Hidden before the window comes, as the saver hides it, the cursor goes once the first picture
+// is out, and comes back when asked.
+TEST_F(SdlDisplayTest, CursorHiddenOverTheWindowFromItsFirstPicture) {
+  ASSERT_TRUE(RunWith(server, "xdotool mousemove 50 50"));
+  screen->SetCursorVisible(false);
+  const SurfaceId id = FullScreen();
+  ASSERT_NE(id, 0);
+  Fill(id, kRed);
+  screen->Present(id, {0, 0, 100, 100});
+  const auto waitFor = [&](bool shown) {
+    const auto deadline = Clock::now() + kPatience;
+    while (testing::CursorShown(server) != shown && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return testing::CursorShown(server) == shown;
+  };
+  EXPECT_TRUE(waitFor(false)) << "the cursor is shown over the window";
+  screen->SetCursorVisible(true);
+  EXPECT_TRUE(waitFor(true)) << "the cursor stays hidden";
+}
+
 TEST_F(SdlDisplayTest, WindowAppearingUnderTheMouseInventsNoMotion) {
   ASSERT_TRUE(RunWith(server, "xdotool mousemove 500 400"));
   ASSERT_NE(FullScreen(), 0);

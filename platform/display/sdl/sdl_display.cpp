@@ -92,7 +92,7 @@ class SdlDisplay final : public Display {
     const SurfaceId id = window->Id();
     surfaces_[id] = std::move(window);
     // A window made after the cursor was hidden must hide it too.
-    if (!cursorVisible_) SDL_SetCursor(nullptr);
+    if (!cursorVisible_ && started_) SDL_SetCursor(nullptr);
     FollowTextInput();
     return id;
   }
@@ -117,6 +117,7 @@ class SdlDisplay final : public Display {
 
   void PresentAreas(SurfaceId id, std::span<const Box> areas) override {
     if (SurfaceWindow* w = Find(id)) w->Present(areas);
+    Started();
   }
 
   bool PollEvent(Event& event) override {
@@ -175,9 +176,11 @@ class SdlDisplay final : public Display {
                                      ticks % f * kMicrosecondsPerSecond / f);
   }
 
+  // Hiding the cursor reads the cursor theme, which the first picture need not wait for: until
+  // the first present or wait the wish is only kept.
   void SetCursorVisible(bool visible) override {
     cursorVisible_ = visible;
-    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    if (started_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
   }
 
   void CursorPosition(int& x, int& y) const override {
@@ -214,6 +217,7 @@ class SdlDisplay final : public Display {
   void Wait(std::int64_t microseconds) {
     // Waiting, the program has presented all it had: a window with nothing to show shows black.
     for (auto& [id, w] : surfaces_) w->Show();
+    Started();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || sdl::PutBackHeld()) return;
     if (x11_.Attached()) {
       x11_.AwaitInput(microseconds, wakeDescriptor_);
@@ -254,6 +258,13 @@ class SdlDisplay final : public Display {
     return it == surfaces_.end() ? nullptr : it->second.get();
   }
 
+  // The cursor as last asked, once the first picture is out.
+  void Started() {
+    if (started_) return;
+    started_ = true;
+    if (!cursorVisible_) SDL_ShowCursor(SDL_DISABLE);
+  }
+
   // Typed text is wanted while a window that takes it is open; the saver alone needs none.
   void FollowTextInput() {
     bool wanted = false;
@@ -272,6 +283,7 @@ class SdlDisplay final : public Display {
   std::map<SurfaceId, std::unique_ptr<SurfaceWindow>> surfaces_;
   fonts::SystemFont font_;
   bool cursorVisible_ = true;
+  bool started_ = false;  // something was presented or waited for
   int wakeDescriptor_ = -1;
   bool foreignGoneReported_ = false;
   bool pumped_ = false;
