@@ -1,12 +1,17 @@
 // The least a program that shows its picture through SDL does before the picture is seen: SDL
 // loaded with every library Debian's build of it needs, its X video started as the saver starts
-// it, a borderless window of the screen's size and one pixel in its middle row presented through
-// SDL's window surface; then it only waits. Measured beside the saver, its start to the first
-// dots is the floor of the saver's on this machine.
+// it (without launching a session bus or reading the locale's compose table, as the saver does
+// not), a borderless window of the screen's size and one pixel in its middle row presented
+// through SDL's window surface; then it only waits. Measured beside the saver, its start to the
+// first dots is the floor of the saver's on this machine.
 //   sdl_start_floor
+#include <cstdlib>
+
 #include <SDL.h>
 
 int main() {
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_DisplayMode mode{};

@@ -14,7 +14,7 @@ struct XScreen {
   int visualClass = 0;  // of the default visual
 };
 
-// Asked on one connection of its own; nothing when no X server answers.
+// Read on a connection of its own; nothing when no X server answers.
 std::optional<XScreen> ReadXScreen();
 
 }  // namespace kelvo::display::sdl
