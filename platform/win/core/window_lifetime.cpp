@@ -117,6 +117,7 @@ BOOL ShowWindow(HWND window, int command) {
     w->surface = Screen()->CreateSurface(shape);
     if (!w->surface) return wasVisible;
     w->ink = {};  // new pixels, all black, hold no copy
+    w->presentedInk.reset();
   }
   w->visible = true;
   SendMessage(window, WM_SHOWWINDOW, 1, 0);
