@@ -17,7 +17,7 @@ struct Backend {
 
 constexpr Backend kBackends[] = {
     {"sdl", OpenSdlDisplay},
-    {"wayland", OpenWaylandDisplay},
+    {"wayland", OpenWaylandDisplay, true},
     {"headless", OpenHeadlessDisplay},
 };
 

@@ -74,6 +74,8 @@ TEST(DisplayChoice, NamesABackendWithOrWithoutOptions) {
   const Case cases[] = {
       {"headless", ""},
       {"headless:800x600", "the display backend \"headless\" takes no options (\"800x600\")"},
+      {"wayland:overlay",
+       "the display backend \"wayland\" knows no option \"overlay\" (it knows fullscreen)"},
       {"files", "there is no display backend \"files\" (there are sdl, wayland, headless)"},
       {"files:/tmp", "there is no display backend \"files\" (there are sdl, wayland, headless)"},
   };

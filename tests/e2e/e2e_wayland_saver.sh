@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The saver natively on a Wayland compositor (headless sway), chosen because only WAYLAND_DISPLAY
 # is set: the output shows the reference frames pixel for pixel and nothing of its own
-# background; a key ends the saver with 0; two outputs are both
-# covered; the compositor's end ends it with its one line; swayidle
-# starts it after its time-out and a key resumes. KELVO_E2E_SHOTS, when set, keeps the pictures.
+# background; a key ends the saver with 0; two outputs are both covered; the compositor's end
+# ends it with its one line; full-screen windows in place of the overlays cover the output and end
+# the saver on a key or the focus going; swayidle starts it after its time-out and a key resumes.
+# KELVO_E2E_SHOTS, when set, keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
 DRAW_FRAMES="$(dirname "$KELVO")/../tests/differential/draw_frames"
@@ -88,6 +89,40 @@ two_outputs() {
   stop_sway
 }
 
+# Full-screen windows in place of the overlays, as on a compositor without the layer shell
+# (KELVO_DISPLAY=wayland:fullscreen forces them): the output covered by a full-screen window of
+# the app id kelvo, drawn, ended by a key with 0; and ended with 0 when another workspace takes
+# the keyboard, as on X when the saver loses the focus.
+full_screen_windows() {
+  start_sway 1280x720
+  KELVO_DISPLAY=wayland:fullscreen start_kelvo
+  wait_readout
+  keep "$WORK/readout.png" full-screen-window.png
+  covered "$WORK/readout.png" "$SCREEN" || fail "the full-screen window leaves the output's background"
+  [[ "$(swaymsg -t get_tree -r)" =~ \"fullscreen_mode\":\ 1,[^{}]*\"app_id\":\ \"kelvo\" ]] ||
+    fail "no full-screen window of the app id kelvo"
+  type_key Escape
+  wait_exit
+  [[ "$EXIT_CODE" == 0 ]] || fail "full-screen window: exit code $EXIT_CODE after a key"
+  # Headless sway has no keyboard of its own: one that stays (its key due in an hour) gives the
+  # saver the keyboard focus to lose.
+  wtype -s 3600000 x &
+  local keyboard=$!
+  HELPER_PIDS+=("$keyboard")
+  wait_until "the lasting keyboard never came" has_keyboard
+  KELVO_DISPLAY=wayland:fullscreen start_kelvo
+  wait_readout
+  swaymsg workspace 2 >/dev/null
+  wait_exit
+  kill "$keyboard"
+  [[ "$EXIT_CODE" == 0 ]] || fail "full-screen window: exit code $EXIT_CODE after the focus went"
+  [[ ! -s "$WORK/stderr" ]] || fail "stderr after the focus went: $(cat "$WORK/stderr")"
+  echo "full-screen windows: covered, drawn, ended by a key and by the focus going, with 0"
+  stop_sway
+}
+
+has_keyboard() { [[ "$(swaymsg -t get_inputs -r)" == *'"type": "keyboard"'* ]]; }
+
 # swayidle runs the saver after its time-out; a key ends it and swayidle resumes.
 swayidle_starts() {
   start_sway 640x480
@@ -106,5 +141,6 @@ reference_frames
 saver_and_key
 compositor_lost
 two_outputs
+full_screen_windows
 swayidle_starts
 echo "wayland saver: all cases passed"

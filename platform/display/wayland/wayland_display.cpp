@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/fonts/system_font.h"
@@ -26,6 +27,9 @@ namespace {
 using wayland::Pane;
 
 constexpr int kAssumedRefreshMillihertz = 60'000;
+// The option that has the saver cover each output with a full-screen window even where the
+// compositor offers the layer shell's overlays.
+constexpr std::string_view kFullScreenOption = "fullscreen";
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr std::int64_t kNanosecondsPerMicrosecond = 1'000;
 
@@ -44,9 +48,10 @@ struct Panes {
 class WaylandDisplay final : public Display {
  public:
   WaylandDisplay(std::unique_ptr<wayland::Connection> connection, const Box& desktop,
-                 int refreshMillihertz)
+                 int refreshMillihertz, bool overlays)
       : connection_(std::move(connection)),
         desktop_(desktop),
+        overlays_(overlays && connection_->layerShell),
         refreshMicroseconds_(static_cast<int>(kMicrosecondsPerSecond * 1000 / refreshMillihertz)),
         clockStart_(MonotonicMicroseconds()) {
     if (wl_seat* seat = connection_->BindSeat())
@@ -224,8 +229,7 @@ class WaylandDisplay final : public Display {
     const Box frame = shape.frame;
     std::vector<std::unique_ptr<Pane>>& panes = shown_[id].panes;
     if (!shape.captioned && Covers(frame, {0, 0, desktop_.width, desktop_.height})) {
-      const Pane::Role role =
-          connection_->layerShell ? Pane::Role::Overlay : Pane::Role::FullScreen;
+      const Pane::Role role = overlays_ ? Pane::Role::Overlay : Pane::Role::FullScreen;
       for (const auto& o : connection_->outputs()) {
         if (!wayland::Shows(o)) continue;
         const Box part = wayland::Moved(o->box, -desktop_.x - frame.x, -desktop_.y - frame.y);
@@ -311,7 +315,8 @@ class WaylandDisplay final : public Display {
   }
 
   std::unique_ptr<wayland::Connection> connection_;
-  const Box desktop_;  // the box around every output, as at the start
+  const Box desktop_;    // the box around every output, as at the start
+  const bool overlays_;  // the saver's panes are the layer shell's, not full-screen windows
   const int refreshMicroseconds_;
   const std::int64_t clockStart_;
   std::deque<Event> events_;
@@ -326,9 +331,19 @@ class WaylandDisplay final : public Display {
 
 }  // namespace
 
-std::unique_ptr<Display> OpenWaylandDisplay(const OpenRequest&, std::string& error) {
+std::unique_ptr<Display> OpenWaylandDisplay(const OpenRequest& request, std::string& error) {
+  const bool fullScreen = request.options == kFullScreenOption;
+  if (!request.options.empty() && !fullScreen) {
+    error = "the display backend \"wayland\" knows no option \"" + request.options +
+            "\" (it knows " + std::string(kFullScreenOption) + ")";
+    return nullptr;
+  }
   std::unique_ptr<wayland::Connection> connection = wayland::Connection::Open(error);
   if (!connection) return nullptr;
+  if (fullScreen && !connection->wmBase) {
+    error = "the Wayland compositor offers no full-screen windows";
+    return nullptr;
+  }
   // A write to a compositor that went away is the connection's loss, not the signal's end.
   std::signal(SIGPIPE, SIG_IGN);
   Box desktop;
@@ -339,7 +354,8 @@ std::unique_ptr<Display> OpenWaylandDisplay(const OpenRequest&, std::string& err
     refresh = std::max(refresh, o->refreshMillihertz);
   }
   return std::make_unique<WaylandDisplay>(std::move(connection), desktop,
-                                          refresh > 0 ? refresh : kAssumedRefreshMillihertz);
+                                          refresh > 0 ? refresh : kAssumedRefreshMillihertz,
+                                          !fullScreen);
 }
 
 }  // namespace kelvo::display

@@ -2,7 +2,8 @@
 // xkbcommon; nothing of SDL. The program's one screen is the box around every output, and a
 // surface that covers it (the saver's) is shown on each output by a pane of its own: an overlay
 // of the layer shell with the keyboard to itself where the compositor offers one, else a window
-// set full screen on that output. Any other surface is a window of its own.
+// set full screen on that output (or always, with the option "fullscreen"). Any other surface is a
+// window of its own.
 //
 // Implemented: surfaces in memory, shown through shared-memory buffers paced by frame callbacks
 // with only the changed box damaged; keys through the compositor's keymap (xkbcommon) in the one
