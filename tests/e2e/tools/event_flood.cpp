@@ -102,5 +102,6 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   }
+  XCloseDisplay(x);
   return 0;
 }
