@@ -198,7 +198,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
   }
   const bool samePixels = s->target.pixels == d->target.pixels;
   if (samePixels && d->bitmap) {
-    d->bitmap->storage.journal.Add({area, rop, brush, shiftX, shiftY});
+    if (Record(d->bitmap->storage, {area, rop, brush, shiftX, shiftY}))
+      TransferRows(*d, *s, area, shiftX, shiftY, rop, brush);
     return TRUE;
   }
   Settle(*s);

@@ -43,75 +43,72 @@ bool DrawWhateverWasThere(std::span<const DrawStep> steps) {
 
 }  // namespace
 
-DrawStep::DrawStep(const Area& area, Ink ink)
-    : left(static_cast<std::int32_t>(area.left)),
-      top(static_cast<std::int32_t>(area.top)),
-      right(static_cast<std::int32_t>(area.right)),
-      bottom(static_cast<std::int32_t>(area.bottom)),
-      rop(0),
-      ink(ink) {}
-
-DrawStep::DrawStep(const Area& area, DWORD rop, std::uint32_t brush, std::int64_t shiftX,
-                   std::int64_t shiftY)
-    : DrawStep(area, Ink{brush, 0}) {
-  this->rop = rop;
-  this->shiftX = static_cast<std::int32_t>(shiftX);
-  this->shiftY = static_cast<std::int32_t>(shiftY);
-}
-
 DrawingJournal::DrawingJournal() : version_(NextVersion()) {}
 
-void DrawingJournal::Add(const DrawStep& step) {
-  if (repeating_) {
-    if (repeated_ < done_.size() && done_[repeated_] == step) {
-      ++repeated_;
-      return;
-    }
-    pending_.assign(done_.begin(), done_.begin() + static_cast<std::ptrdiff_t>(repeated_));
-    repeating_ = false;
+DrawingJournal::Now DrawingJournal::Add(const DrawStep& step) {
+  if (!repeating_) {
+    if (keeping_) doing_.push_back(step);
+    return {{}, true};
   }
-  pending_.push_back(step);
+  if (repeated_ < done_.size() && done_[repeated_] == step) {
+    ++repeated_;
+    return {{}, false};
+  }
+  doing_.assign(done_.begin(), done_.begin() + static_cast<std::ptrdiff_t>(repeated_));
+  doing_.push_back(step);
+  // Steps that differ from the first on, a moving frame's, keep only that one for the next to
+  // compare with.
+  keeping_ = repeated_ > 0 || done_.empty();
+  repeating_ = false;
+  version_ = NextVersion();
+  return {{doing_.data(), repeated_}, true};
 }
 
 std::span<const DrawStep> DrawingJournal::Due() {
+  std::span<const DrawStep> due;
   if (repeating_) {
-    const bool all = repeated_ == done_.size();
+    const bool all = repeated_ == done_.size() && whole_;
     if (all && !repeatable_) repeatable_ = DrawWhateverWasThere(done_);
     if (repeated_ == 0 || (all && *repeatable_)) {
       repeated_ = 0;
       return {};
     }
-    pending_.assign(done_.begin(), done_.begin() + static_cast<std::ptrdiff_t>(repeated_));
+    doing_.assign(done_.begin(), done_.begin() + static_cast<std::ptrdiff_t>(repeated_));
+    version_ = NextVersion();
+    due = doing_;
+    keeping_ = true;
   }
-  done_.swap(pending_);
-  pending_.clear();
+  done_.swap(doing_);
+  doing_.clear();
+  whole_ = keeping_;
   repeated_ = 0;
   repeating_ = true;
   repeatable_.reset();
-  version_ = NextVersion();
-  return done_;
+  return due.empty() ? due : std::span<const DrawStep>(done_);
 }
 
 void DrawingJournal::Forget() {
   done_.clear();
+  whole_ = true;
   repeatable_.reset();
   version_ = NextVersion();
 }
 
-void Settle(PixelStorage& storage) {
-  const std::span<const DrawStep> due = storage.journal.Due();
-  if (due.empty()) return;
+void Draw(PixelStorage& storage, std::span<const DrawStep> steps) {
+  if (steps.empty()) return;
   DeviceContext view(Kind::MemoryDC);  // no bitmap: its steps are done at once
   view.target = {storage.pixels.get(), storage.width, storage.height, storage.width};
   view.clip = {0, 0, storage.width, storage.height};
   view.ink = &storage.ink;
-  for (const DrawStep& step : due) {
+  for (const DrawStep& step : steps) {
     if (step.rop == 0)
       PaintArea(view, step.Where(), step.ink);
     else
       TransferRows(view, view, step.Where(), step.shiftX, step.shiftY, step.rop, step.ink.whereSet);
   }
 }
+
+void Settle(PixelStorage& storage) { Draw(storage, storage.journal.Due()); }
 
 void Settle(const DeviceContext& dc) {
   if (dc.bitmap) Settle(dc.bitmap->storage);

@@ -1,8 +1,9 @@
-// The drawing on a bitmap that its pixels do not show yet: fills, and transfers within the
-// bitmap, kept as steps and done in order only when something reads the pixels or changes them
-// another way. Steps that repeat those done last are not done again when those drew the same
-// pixels whatever was there before (each pixel a step reads, an earlier step filled with one
-// ink): a frame that draws what the last one drew costs its calls, not its pixels.
+// The drawing on a bitmap, fills and transfers within it, as steps: while they repeat the steps
+// done last they wait, and are done in order when something reads the pixels or changes them
+// another way, or, from the first step that differs, at once. Steps that repeat the last ones are
+// not done again when those drew the same pixels whatever was there before (each pixel a step
+// reads, an earlier step filled with one ink): a frame that draws what the last one drew costs
+// its calls, not its pixels.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,20 @@ namespace kelvo::gdi::detail {
 
 // One write to a bitmap, in its target coordinates and inside it; small, as a frame has hundreds.
 struct DrawStep {
-  DrawStep(const Area& area, Ink ink);
+  DrawStep(const Area& area, Ink ink)
+      : left(static_cast<std::int32_t>(area.left)),
+        top(static_cast<std::int32_t>(area.top)),
+        right(static_cast<std::int32_t>(area.right)),
+        bottom(static_cast<std::int32_t>(area.bottom)),
+        rop(0),
+        ink(ink) {}
   DrawStep(const Area& area, DWORD rop, std::uint32_t brush, std::int64_t shiftX,
-           std::int64_t shiftY);
+           std::int64_t shiftY)
+      : DrawStep(area, Ink{brush, 0}) {
+    this->rop = rop;
+    this->shiftX = static_cast<std::int32_t>(shiftX);
+    this->shiftY = static_cast<std::int32_t>(shiftY);
+  }
 
   Area Where() const { return {left, top, right, bottom}; }
   bool operator==(const DrawStep&) const = default;
@@ -35,9 +47,16 @@ class DrawingJournal {
  public:
   DrawingJournal();
 
-  void Add(const DrawStep& step);
-  // The steps to do now, in order, which then count as done; empty when none wait, or when
-  // they repeat the steps done last, which left the pixels as they would.
+  // What to do of the steps added since the pixels were last needed: nothing while they repeat
+  // the last ones done; else the steps before this one that wait, then this one.
+  struct Now {
+    std::span<const DrawStep> before;
+    bool step;
+  };
+  Now Add(const DrawStep& step);
+  // The steps still to do before the pixels are needed, in order, which then count as done;
+  // empty when none wait, or when they repeat the steps done last, which left the pixels as they
+  // would.
   std::span<const DrawStep> Due();
   // The pixels, with nothing waiting, are about to change other than by steps.
   void Forget();
@@ -46,9 +65,11 @@ class DrawingJournal {
 
  private:
   std::vector<DrawStep> done_;
-  std::vector<DrawStep> pending_;  // once they no longer repeat done_
-  std::size_t repeated_ = 0;       // the steps added so far are done_'s first ones
+  std::vector<DrawStep> doing_;  // once they no longer repeat done_: the steps done since
+  std::size_t repeated_ = 0;     // the steps added so far are done_'s first ones
   bool repeating_ = true;
+  bool keeping_ = true;             // doing_ keeps every step, not only the first
+  bool whole_ = true;               // done_ holds every step done last, not only the first
   std::optional<bool> repeatable_;  // done_ leaves the same pixels whatever they were; once asked
   std::uint64_t version_;
 };

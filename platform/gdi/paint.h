@@ -1,6 +1,6 @@
 // Writing ink into a context's target, clipped to its clip and recorded as touched. Black writes
-// only where the target may hold ink. A memory context's writes wait in its bitmap's journal
-// until the pixels are needed.
+// only where the target may hold ink. A memory context's writes go through its bitmap's journal,
+// which may keep them until the pixels are needed.
 #pragma once
 
 #include "platform/gdi/gdi_state.h"
@@ -22,10 +22,19 @@ inline void PaintBlack(DeviceContext& dc, const Area& area) {
   dc.ink->Unmark(area);
 }
 
+// Steps done on a bitmap's pixels, in order.
+void Draw(PixelStorage& storage, std::span<const DrawStep> steps);
+// A step added to a bitmap's journal: whether to do it now, the steps that waited before it done.
+inline bool Record(PixelStorage& storage, const DrawStep& step) {
+  const DrawingJournal::Now now = storage.journal.Add(step);
+  Draw(storage, now.before);
+  return now.step;
+}
+
 // `area` (target coordinates, inside the clip) with one ink.
 inline void PaintArea(DeviceContext& dc, const Area& area, Ink ink) {
   if (area.Empty()) return;
-  if (dc.bitmap) return dc.bitmap->storage.journal.Add({area, ink});
+  if (dc.bitmap && !Record(dc.bitmap->storage, {area, ink})) return;
   if (dc.ink && ink == Ink{}) return PaintBlack(dc, area);
   for (std::int64_t y = area.top; y < area.bottom; ++y)
     ApplyInk(dc.PixelAt(area.left, y), static_cast<std::size_t>(area.right - area.left), ink);

@@ -29,9 +29,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   if (!at.context) return CLR_INVALID;
   const std::uint32_t pixel = PixelOf(colour);
   const Area area{at.x, at.y, at.x + 1, at.y + 1};
-  if (at.context->bitmap) {
-    PaintArea(*at.context, area, CopyInk(pixel));
-  } else {
+  if (!at.context->bitmap || Record(at.context->bitmap->storage, {area, CopyInk(pixel)})) {
     *at.context->PixelAt(at.x, at.y) = pixel;
     at.context->Touch(area);
   }

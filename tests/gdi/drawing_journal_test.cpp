@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "tests/gdi/gdi_fixture.h"
 
@@ -79,7 +80,8 @@ TEST_F(DrawingJournalTest, FramesDrawnLaterOrNotAgainLeaveThePixelsOfDrawingAtOn
       BitBlt(shown, band.left, band.top, band.right - band.left, band.bottom - band.top, a,
              band.left, band.top, SRCCOPY);
     };
-    const auto draw = [&](HDC a, HDC b, HDC shown) {
+    std::vector<COLORREF> reads[2];  // by each side, in the middle of its frame
+    const auto draw = [&](HDC a, HDC b, HDC shown, std::vector<COLORREF>& read) {
       std::mt19937 calls_random(frameSeed + 1);
       const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(calls_random);
@@ -104,7 +106,7 @@ TEST_F(DrawingJournalTest, FramesDrawnLaterOrNotAgainLeaveThePixelsOfDrawingAtOn
             Rectangle(a, x, y, x + w, y + h);
             SetROP2(a, R2_COPYPEN);
             break;
-          case 7: GetPixel(a, x, y); break;
+          case 7: read.push_back(GetPixel(a, x, y)); break;
           case 8: BitBlt(a, x, y, w, h, b, pick(0, 20), 0, SRCCOPY); break;
           case 9: SetPixel(shown, x, y, RGB(200, 0, 0)); break;  // the screen drawn on
           default: {  // the screen's ink masked, which adds none
@@ -120,8 +122,9 @@ TEST_F(DrawingJournalTest, FramesDrawnLaterOrNotAgainLeaveThePixelsOfDrawingAtOn
       }
       show(a, shown);
     };
-    draw(twins.memory, twins.other, twins.shown.dc);
-    draw(twins.plain.dc, twins.plainOther.dc, twins.plainShown.dc);
+    draw(twins.memory, twins.other, twins.shown.dc, reads[0]);
+    draw(twins.plain.dc, twins.plainOther.dc, twins.plainShown.dc, reads[1]);
+    ASSERT_EQ(reads[0], reads[1]) << "frame " << frame;
     if (seeds() % 4 == 0) {  // the bitmap changed by a copy alone, and shown again
       BitBlt(twins.memory, 0, 0, Twins::kWidth, Twins::kHeight, twins.other, 0, 0, SRCCOPY);
       BitBlt(twins.plain.dc, 0, 0, Twins::kWidth, Twins::kHeight, twins.plainOther.dc, 0, 0,
