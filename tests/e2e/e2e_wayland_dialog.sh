@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The settings dialog natively on a Wayland compositor (headless sway): "/c" shows a window
 # "Kelvo Setting" drawn with its text; typing and Enter store the texts as on X, Escape leaves
-# CONTROL.INI byte for byte, both with exit code 1; the clipboard goes both ways with another
+# CONTROL.INI byte for byte, both with exit code 1; it draws its own frame only where the
+# compositor draws none; the clipboard goes both ways with another
 # client (wl-clipboard); a failed save shows its message box as a window of the program's own,
 # which Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set, keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
@@ -51,6 +52,22 @@ wtype -s 300 3
 type_key Escape
 ends_with_one "Escape"
 cmp -s "$INI" "$WORK/before.ini" || fail "Escape changed CONTROL.INI"
+
+# Where the compositor draws the title bar, the dialog draws none; where it asks the window to
+# draw its own (sway's "border csd"), the dialog has a dark blue caption over a grey border, its
+# face drawn inside, and keys still reach it.
+own_frame_drawn() {
+  screenshot "$WORK/frame.png"
+  (($(colour_count "$WORK/frame.png" "$SCREEN" 000080) > 3000)) && dialog_drawn
+}
+open_dialog
+(($(colour_count "$WORK/dialog.png" "$SCREEN" 000080) == 0)) || fail "a frame of its own under sway's"
+swaymsg '[app_id=kelvo] border csd' >/dev/null
+wait_until "the dialog drew no frame of its own" own_frame_drawn
+[[ -z "${KELVO_E2E_SHOTS:-}" ]] || cp "$WORK/frame.png" "$KELVO_E2E_SHOTS/wayland-own-frame.png"
+type_key Escape
+ends_with_one "Escape in its own frame"
+echo "its own frame only where the compositor draws none"
 
 # The clipboard as on X: Ctrl+V over the first box's selection keeps eight of the nine digits
 # another client put there and nothing of the second line; Shift+Home and Ctrl+C hand the box's

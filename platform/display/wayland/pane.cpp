@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/display/latin1.h"
 #include "platform/display/wayland/box_math.h"
 
 namespace kelvo::display::wayland {
@@ -38,8 +39,8 @@ const xdg_toplevel_listener kToplevelListener = ToplevelListener();
 }  // namespace
 
 Pane::Pane(Connection& connection, SurfaceId owner, Role role, const Box& part, wl_output* output,
-           const std::string& title)
-    : connection_(connection), owner_(owner), part_(part) {
+           const std::string& title, FontRenderer& font)
+    : connection_(connection), owner_(owner), part_(part), title_(title), font_(font) {
   surface_ = wl_compositor_create_surface(connection.compositor);
   wl_surface_set_user_data(surface_, this);
   if (role == Role::Overlay) {
@@ -69,23 +70,60 @@ Pane::Pane(Connection& connection, SurfaceId owner, Role role, const Box& part, 
     xdg_surface_add_listener(xdgSurface_, &kXdgSurfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
     xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
-    xdg_toplevel_set_title(toplevel_, title.c_str());
+    xdg_toplevel_set_title(toplevel_, Latin1ToUtf8(title).c_str());
     xdg_toplevel_set_app_id(toplevel_, kAppId);
     if (role == Role::FullScreen) {
       fullScreen_ = true;
       xdg_toplevel_set_fullscreen(toplevel_, output);
     } else {
-      xdg_toplevel_set_min_size(toplevel_, part.width, part.height);
-      xdg_toplevel_set_max_size(toplevel_, part.width, part.height);
+      // The window's own frame until the compositor says it draws one.
+      SetOwnFrame(true);
       if (connection.decorations) {
+        static constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener = {
+            [](void* self, zxdg_toplevel_decoration_v1*, std::uint32_t mode) {
+              static_cast<Pane*>(self)->SetOwnFrame(mode ==
+                                                    ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE);
+            }};
         decoration_ =
             zxdg_decoration_manager_v1_get_toplevel_decoration(connection.decorations, toplevel_);
+        zxdg_toplevel_decoration_v1_add_listener(decoration_, &kDecorationListener, this);
         zxdg_toplevel_decoration_v1_set_mode(decoration_,
                                              ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
       }
     }
   }
   wl_surface_commit(surface_);
+}
+
+PixelBuffer Pane::Inside(const PixelBuffer& picture) const {
+  return {picture.pixels + static_cast<std::ptrdiff_t>(insets_.top) * picture.stride + insets_.left,
+          part_.width, part_.height, picture.stride};
+}
+
+void Pane::SetOwnFrame(bool own) {
+  const FrameInsets insets = own ? FrameInsetsOf(font_) : FrameInsets{};
+  if (frameSet_ && own == ownFrame_) return;
+  frameSet_ = true;
+  ownFrame_ = own;
+  insets_ = insets;
+  const int width = part_.width + insets.left + insets.right;
+  const int height = part_.height + insets.top + insets.bottom;
+  xdg_toplevel_set_min_size(toplevel_, width, height);
+  xdg_toplevel_set_max_size(toplevel_, width, height);
+  // Pictures of the other size are of no more use; the whole of the owner's comes anew.
+  buffers_.clear();
+  shown_ = false;
+  pending_ = {0, 0, part_.width, part_.height};
+}
+
+void Pane::BeginMove(wl_seat* seat, std::uint32_t serial, int x, int y) {
+  if (toplevel_ && ownFrame_ && OnCaption(font_, BufferWidth(), x, y))
+    xdg_toplevel_move(toplevel_, seat, serial);
+}
+
+bool Pane::OnFrame(int x, int y) const {
+  return ownFrame_ && (x < insets_.left || y < insets_.top || x >= insets_.left + part_.width ||
+                       y >= insets_.top + part_.height);
 }
 
 Pane::~Pane() {
@@ -111,7 +149,7 @@ void Pane::Configure(void* self, std::uint32_t, int width, int height) {
   // Pictures of another size are of no more use.
   if (!pane->buffers_.empty()) {
     const PixelBuffer b = pane->buffers_.front()->Pixels();
-    if (b.width != pane->part_.width || b.height != pane->part_.height) {
+    if (b.width != pane->BufferWidth() || b.height != pane->BufferHeight()) {
       pane->buffers_.clear();
       pane->shown_ = false;
     }
@@ -154,8 +192,9 @@ ShmBuffer* Pane::FreeBuffer() {
   for (auto& b : buffers_)
     if (!b->busy) return b.get();
   if (static_cast<int>(buffers_.size()) >= kMostBuffers) return nullptr;
-  std::unique_ptr<ShmBuffer> b = ShmBuffer::Create(connection_.shm, part_.width, part_.height);
+  std::unique_ptr<ShmBuffer> b = ShmBuffer::Create(connection_.shm, BufferWidth(), BufferHeight());
   if (!b) return nullptr;
+  if (ownFrame_) DrawFrame(b->Pixels(), font_, title_);
   // Black, where the picture shown may not be.
   if (shown_) b->stale = {0, 0, part_.width, part_.height};
   buffers_.push_back(std::move(b));
@@ -170,12 +209,14 @@ void Pane::Commit(const PixelBuffer& source) {
   // The owner's pixels are the picture, as an X shared image is: where the buffer lags and what
   // changed both come from them, in one copy.
   if (source.pixels) {
-    Copy(b->Pixels(), Joined(b->stale, pending_), source, -part_.x, -part_.y);
+    Copy(Inside(b->Pixels()), Joined(b->stale, pending_), source, -part_.x, -part_.y);
     b->stale = {};
   }
-  const Box damage = shown_ ? pending_ : Box{0, 0, part_.width, part_.height};
+  const Box changed = shown_ ? pending_ : Box{0, 0, part_.width, part_.height};
   for (auto& other : buffers_)
-    if (other.get() != b) other->stale = Joined(other->stale, damage);
+    if (other.get() != b) other->stale = Joined(other->stale, changed);
+  const Box damage = shown_ ? Moved(pending_, insets_.left, insets_.top)
+                            : Box{0, 0, BufferWidth(), BufferHeight()};
   wl_surface_attach(surface_, b->buffer(), 0, 0);
   if (connection_.compositorVersion >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
     wl_surface_damage_buffer(surface_, damage.x, damage.y, damage.width, damage.height);

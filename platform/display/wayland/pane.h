@@ -12,6 +12,7 @@
 #include "platform/display/display.h"
 #include "platform/display/wayland/connection.h"
 #include "platform/display/wayland/shm_buffer.h"
+#include "platform/display/wayland/window_frame.h"
 
 namespace kelvo::display::wayland {
 
@@ -20,9 +21,10 @@ class Pane {
   enum class Role { Overlay, FullScreen, Window };
 
   // `part` is the box of the owner's pixels it shows; an overlay or a full-screen window on
-  // `output` takes the size the compositor gives it.
+  // `output` takes the size the compositor gives it. A window whose frame the compositor does not
+  // draw draws its own, its `title` (Latin-1) in `font`.
   Pane(Connection& connection, SurfaceId owner, Role role, const Box& part, wl_output* output,
-       const std::string& title);
+       const std::string& title, FontRenderer& font);
   ~Pane();
   Pane(const Pane&) = delete;
   Pane& operator=(const Pane&) = delete;
@@ -38,7 +40,16 @@ class Pane {
   // Asked to close by the compositor (its output gone, a close button), once.
   bool TakeCloseRequest();
 
+  // Where the owner's pixels begin in the pane's picture: past the window's own frame.
+  int InsideX() const { return insets_.left; }
+  int InsideY() const { return insets_.top; }
+  // Whether (x, y) of the pane's picture is on its own frame, not the owner's.
+  bool OnFrame(int x, int y) const;
+  // A press at (x, y) of the picture on the own frame's caption moves the window.
+  void BeginMove(wl_seat* seat, std::uint32_t serial, int x, int y);
+
   // Listeners' entry points.
+  void SetOwnFrame(bool own);
   static void ToplevelSize(void* self, int width, int height);
   static void CloseAsked(void* self);
 
@@ -55,6 +66,10 @@ class Pane {
   static constexpr wl_callback_listener kFrameListener = {FrameDone};
   void Commit(const PixelBuffer& source);
   ShmBuffer* FreeBuffer();
+  int BufferWidth() const { return part_.width + insets_.left + insets_.right; }
+  int BufferHeight() const { return part_.height + insets_.top + insets_.bottom; }
+  // The owner's part of a picture of the pane.
+  PixelBuffer Inside(const PixelBuffer& picture) const;
 
   Connection& connection_;
   SurfaceId owner_;
@@ -64,6 +79,11 @@ class Pane {
   xdg_surface* xdgSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  std::string title_;
+  FontRenderer& font_;
+  bool ownFrame_ = false;
+  bool frameSet_ = false;
+  FrameInsets insets_;
   bool fullScreen_ = false;
   bool configured_ = false;
   bool shown_ = false;

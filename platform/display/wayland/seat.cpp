@@ -236,8 +236,10 @@ void Seat::PointerLeave() { pointerPane_ = nullptr; }
 
 bool Seat::Place(wl_fixed_t x, wl_fixed_t y) {
   if (!pointerPane_) return false;
-  pointerX_ = wl_fixed_to_int(x) + pointerPane_->part().x;
-  pointerY_ = wl_fixed_to_int(y) + pointerPane_->part().y;
+  paneX_ = wl_fixed_to_int(x);
+  paneY_ = wl_fixed_to_int(y);
+  pointerX_ = paneX_ - pointerPane_->InsideX() + pointerPane_->part().x;
+  pointerY_ = paneY_ - pointerPane_->InsideY() + pointerPane_->part().y;
   screenX_ = pointerX_ + pointerPane_->ownerX;
   screenY_ = pointerY_ + pointerPane_->ownerY;
   return true;
@@ -252,6 +254,12 @@ void Seat::Button(std::uint32_t button, bool pressed) {
     if (b.code != button) continue;
     buttons_ = pressed ? (buttons_ | b.held) : (buttons_ & ~unsigned{b.held});
     if (!pointerPane_) return;
+    // The window's own frame is the backend's: a press on its caption moves the window.
+    if (pointerPane_->OnFrame(paneX_, paneY_)) {
+      if (pressed && b.button == MouseButton::Left)
+        pointerPane_->BeginMove(seat_, inputSerial, paneX_, paneY_);
+      return;
+    }
     Event e = PointerEvent(pressed ? EventType::ButtonDown : EventType::ButtonUp);
     e.button = b.button;
     events_.push_back(e);

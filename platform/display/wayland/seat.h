@@ -70,8 +70,10 @@ class Seat {
   const Pane* keyboardPane_ = nullptr;
   SurfaceId focused_ = 0;   // whose pane has the keyboard
   SurfaceId reported_ = 0;  // as the last events said
-  const Pane* pointerPane_ = nullptr;
+  Pane* pointerPane_ = nullptr;
   std::uint32_t enterSerial_ = 0;
+  int paneX_ = 0;  // in the pointer pane's picture
+  int paneY_ = 0;
   int pointerX_ = 0;  // in the pointer pane's owner's pixels
   int pointerY_ = 0;
   int screenX_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/box_text.h"
+#include "platform/display/wayland/box_math.h"
 #include "platform/windef/virtual_keys.h"
 
 namespace kelvo::display::wayland {
@@ -25,23 +26,6 @@ constexpr int kFocusInset = 4;
 // The white cross on the stop sign: half its length and half its stroke, in pixels.
 constexpr double kCrossHalfLength = 7.5;
 constexpr double kCrossHalfStroke = 1.6;
-
-void Fill(const PixelBuffer& target, const Box& box, std::uint32_t rgb) {
-  const int right = std::min(box.x + box.width, target.width);
-  const int bottom = std::min(box.y + box.height, target.height);
-  for (int y = std::max(box.y, 0); y < bottom; ++y)
-    for (int x = std::max(box.x, 0); x < right; ++x)
-      target.pixels[static_cast<std::ptrdiff_t>(y) * target.stride + x] = rgb;
-}
-
-// Lines one pixel wide along the top and left, and along the bottom and right.
-void Edges(const PixelBuffer& target, const Box& b, std::uint32_t topLeft,
-           std::uint32_t bottomRight) {
-  Fill(target, {b.x, b.y, b.width, 1}, topLeft);
-  Fill(target, {b.x, b.y, 1, b.height}, topLeft);
-  Fill(target, {b.x, b.y + b.height - 1, b.width, 1}, bottomRight);
-  Fill(target, {b.x + b.width - 1, b.y, 1, b.height}, bottomRight);
-}
 
 Box Inset(const Box& b, int by) {
   return {b.x + by, b.y + by, b.width - 2 * by, b.height - 2 * by};

@@ -161,7 +161,7 @@ class WaylandDisplay final : public Display {
     shape.frame = {(desktop_.width - box.Width()) / 2, (desktop_.height - box.Height()) / 2,
                    box.Width(), box.Height()};
     shape.captioned = true;
-    shape.title = Latin1ToUtf8(title);
+    shape.title = title;
     const SurfaceId id = CreateSurface(shape);
     std::deque<Event> kept;
     std::optional<BoxAnswer> answer;
@@ -234,12 +234,12 @@ class WaylandDisplay final : public Display {
         if (!wayland::Shows(o)) continue;
         const Box part = wayland::Moved(o->box, -desktop_.x - frame.x, -desktop_.y - frame.y);
         panes.push_back(
-            std::make_unique<Pane>(*connection_, id, role, part, o->output, shape.title));
+            std::make_unique<Pane>(*connection_, id, role, part, o->output, shape.title, font_));
       }
     } else if (connection_->wmBase) {
       panes.push_back(std::make_unique<Pane>(*connection_, id, Pane::Role::Window,
                                              Box{0, 0, frame.width, frame.height}, nullptr,
-                                             shape.title));
+                                             shape.title, font_));
     }
     for (auto& pane : panes) pane->ownerX = frame.x, pane->ownerY = frame.y;
     // The compositor answers a new role with its first configure.

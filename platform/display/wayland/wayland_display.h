@@ -10,7 +10,8 @@
 // key vocabulary, with the compositor's repeat; the pointer, its buttons and wheel; keyboard focus
 // by surface; the refresh of the fastest output; the monotonic clock; the wake descriptor; the
 // cursor hidden over the program's surfaces; the clipboard (wl_data_device); message boxes drawn
-// by the backend in windows of their own; the system font of fonts/.
+// by the backend in windows of their own; a window's own frame where the compositor draws none;
+// the system font of fonts/.
 // Missing: the bell. The compositor's loss is a
 // DisplayLost event, and the compositor closing a pane (its output gone) a CloseRequest.
 #pragma once

@@ -1,0 +1,25 @@
+// The frame a window draws itself where the compositor draws none: a black line round a grey
+// border and, on top, a dark blue caption bar with the title in white, as a Windows dialog has.
+// A press on the caption moves the window.
+#pragma once
+
+#include <string_view>
+
+#include "platform/display/display.h"
+
+namespace kelvo::display::wayland {
+
+struct FrameInsets {
+  int left = 0;
+  int top = 0;  // the caption bar with the border above it
+  int right = 0;
+  int bottom = 0;
+};
+
+FrameInsets FrameInsetsOf(FontRenderer& font);
+// The frame of a window whose picture is `target` (frame and inside); the inside is left alone.
+void DrawFrame(const PixelBuffer& target, FontRenderer& font, std::string_view title);
+// Whether (x, y) of the picture lies on the caption bar.
+bool OnCaption(FontRenderer& font, int width, int x, int y);
+
+}  // namespace kelvo::display::wayland
