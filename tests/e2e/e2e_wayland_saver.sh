@@ -97,8 +97,9 @@ full_screen_windows() {
   start_sway 1280x720
   KELVO_DISPLAY=wayland:fullscreen start_kelvo
   wait_readout
-  keep "$WORK/readout.png" full-screen-window.png
-  covered "$WORK/readout.png" "$SCREEN" || fail "the full-screen window leaves the output's background"
+  # The window may be shown an instant before the compositor has made it full screen.
+  wait_until "the full-screen window leaves the output's background" screen_covered
+  keep "$WORK/covered.png" full-screen-window.png
   [[ "$(swaymsg -t get_tree -r)" =~ \"fullscreen_mode\":\ 1,[^{}]*\"app_id\":\ \"kelvo\" ]] ||
     fail "no full-screen window of the app id kelvo"
   type_key Escape
@@ -121,6 +122,7 @@ full_screen_windows() {
   stop_sway
 }
 
+screen_covered() { screenshot "$WORK/covered.png" && covered "$WORK/covered.png" "$SCREEN"; }
 has_keyboard() { [[ "$(swaymsg -t get_inputs -r)" == *'"type": "keyboard"'* ]]; }
 
 # swayidle runs the saver after its time-out; a key ends it and swayidle resumes.
