@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/display/latin1.h"
 #include "platform/display/box_text.h"
+#include "platform/display/latin1.h"
 
 namespace kelvo::display::sdl {
 
