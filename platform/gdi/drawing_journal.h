@@ -54,6 +54,8 @@ class DrawingJournal {
     bool step;
   };
   Now Add(const DrawStep& step);
+  // Whether every step added now is done at once and not kept: those of a moving frame.
+  bool AtOnce() const { return !repeating_ && !keeping_; }
   // The steps still to do before the pixels are needed, in order, which then count as done;
   // empty when none wait, or when they repeat the steps done last, which left the pixels as they
   // would.

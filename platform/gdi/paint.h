@@ -26,6 +26,7 @@ inline void PaintBlack(DeviceContext& dc, const Area& area) {
 void Draw(PixelStorage& storage, std::span<const DrawStep> steps);
 // A step added to a bitmap's journal: whether to do it now, the steps that waited before it done.
 inline bool Record(PixelStorage& storage, const DrawStep& step) {
+  if (storage.journal.AtOnce()) return true;
   const DrawingJournal::Now now = storage.journal.Add(step);
   Draw(storage, now.before);
   return now.step;
