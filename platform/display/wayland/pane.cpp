@@ -113,7 +113,8 @@ void Pane::SetOwnFrame(bool own) {
   // Pictures of the other size are of no more use; the whole of the owner's comes anew.
   buffers_.clear();
   shown_ = false;
-  pending_ = {0, 0, part_.width, part_.height};
+  pending_.Clear();
+  pending_.Add(Box{0, 0, part_.width, part_.height});
 }
 
 void Pane::BeginMove(wl_seat* seat, std::uint32_t serial, int x, int y) {
@@ -174,13 +175,15 @@ bool Pane::TakeCloseRequest() {
   return asked;
 }
 
-void Pane::Damage(const Box& area) {
-  pending_ = Joined(
-      pending_, Intersection(Moved(area, -part_.x, -part_.y), {0, 0, part_.width, part_.height}));
+void Pane::Damage(std::span<const Box> areas) {
+  std::vector<Box> inside;
+  for (const Box& a : areas)
+    inside.push_back(Intersection(Moved(a, -part_.x, -part_.y), {0, 0, part_.width, part_.height}));
+  pending_.Add(inside);
 }
 
 void Pane::Update(const PixelBuffer& source) {
-  if (configured_ && !frame_ && !Empty(pending_)) Commit(source);
+  if (configured_ && !frame_ && !pending_.Empty()) Commit(source);
 }
 
 void Pane::Show() {
@@ -196,7 +199,7 @@ ShmBuffer* Pane::FreeBuffer() {
   if (!b) return nullptr;
   if (ownFrame_) DrawFrame(b->Pixels(), font_, title_);
   // Black, where the picture shown may not be.
-  if (shown_) b->stale = {0, 0, part_.width, part_.height};
+  if (shown_) b->stale.Add(Box{0, 0, part_.width, part_.height});
   buffers_.push_back(std::move(b));
   return buffers_.back().get();
 }
@@ -209,25 +212,37 @@ void Pane::Commit(const PixelBuffer& source) {
   // The owner's pixels are the picture, as an X shared image is: where the buffer lags and what
   // changed both come from them, in one copy.
   if (source.pixels) {
-    Copy(Inside(b->Pixels()), Joined(b->stale, pending_), source, -part_.x, -part_.y);
-    b->stale = {};
+    b->stale.Add(pending_);
+    for (const Box& box : b->stale.Boxes())
+      Copy(Inside(b->Pixels()), box, source, -part_.x, -part_.y);
+    b->stale.Clear();
   }
-  const Box changed = shown_ ? pending_ : Box{0, 0, part_.width, part_.height};
-  for (auto& other : buffers_)
-    if (other.get() != b) other->stale = Joined(other->stale, changed);
-  const Box damage = shown_ ? Moved(pending_, insets_.left, insets_.top)
-                            : Box{0, 0, BufferWidth(), BufferHeight()};
+  for (auto& other : buffers_) {
+    if (other.get() == b) continue;
+    if (shown_)
+      other->stale.Add(pending_);
+    else
+      other->stale.Add(Box{0, 0, part_.width, part_.height});
+  }
   wl_surface_attach(surface_, b->buffer(), 0, 0);
-  if (connection_.compositorVersion >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
-    wl_surface_damage_buffer(surface_, damage.x, damage.y, damage.width, damage.height);
-  else
-    wl_surface_damage(surface_, damage.x, damage.y, damage.width, damage.height);
+  if (shown_) {
+    for (const Box& box : pending_.Boxes()) DamageBox(Moved(box, insets_.left, insets_.top));
+  } else {
+    DamageBox({0, 0, BufferWidth(), BufferHeight()});
+  }
   frame_ = wl_surface_frame(surface_);
   wl_callback_add_listener(frame_, &kFrameListener, this);
   wl_surface_commit(surface_);
   b->busy = true;
   shown_ = true;
-  if (source.pixels) pending_ = {};
+  if (source.pixels) pending_.Clear();
+}
+
+void Pane::DamageBox(const Box& box) {
+  if (connection_.compositorVersion >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+    wl_surface_damage_buffer(surface_, box.x, box.y, box.width, box.height);
+  else
+    wl_surface_damage(surface_, box.x, box.y, box.width, box.height);
 }
 
 void Pane::FrameDone(void* self, wl_callback* callback, std::uint32_t) {

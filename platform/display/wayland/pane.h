@@ -6,10 +6,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/wayland/changed_area.h"
 #include "platform/display/wayland/connection.h"
 #include "platform/display/wayland/shm_buffer.h"
 #include "platform/display/wayland/window_frame.h"
@@ -53,8 +55,8 @@ class Pane {
   static void ToplevelSize(void* self, int width, int height);
   static void CloseAsked(void* self);
 
-  // Marks an area of the owner's pixels as changed.
-  void Damage(const Box& area);
+  // Marks areas of the owner's pixels as changed.
+  void Damage(std::span<const Box> areas);
   // Commits the changed pixels of `source` (the owner's) when the compositor is ready for them.
   void Update(const PixelBuffer& source);
   // Shows black where nothing has been shown yet.
@@ -65,6 +67,7 @@ class Pane {
   static void FrameDone(void* self, wl_callback* callback, std::uint32_t);
   static constexpr wl_callback_listener kFrameListener = {FrameDone};
   void Commit(const PixelBuffer& source);
+  void DamageBox(const Box& box);  // in the pane's picture
   ShmBuffer* FreeBuffer();
   int BufferWidth() const { return part_.width + insets_.left + insets_.right; }
   int BufferHeight() const { return part_.height + insets_.top + insets_.bottom; }
@@ -89,7 +92,7 @@ class Pane {
   bool shown_ = false;
   bool closeRequested_ = false;
   wl_callback* frame_ = nullptr;  // the frame in flight
-  Box pending_;                   // changed since the last commit, in the pane's pixels
+  ChangedArea pending_;           // since the last commit, in the pane's pixels
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;
 };
 

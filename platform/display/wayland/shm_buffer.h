@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/display/display.h"
+#include "platform/display/wayland/changed_area.h"
 #include "platform/display/wayland/protocols.h"
 
 namespace kelvo::display::wayland {
@@ -21,7 +22,7 @@ class ShmBuffer {
   wl_buffer* buffer() const { return buffer_; }
   PixelBuffer Pixels() const { return {pixels_, width_, height_, width_}; }
   bool busy = false;
-  Box stale;  // where it lags behind the picture last shown
+  ChangedArea stale;  // where it lags behind the picture last shown
 
  private:
   ShmBuffer(wl_buffer* buffer, std::uint32_t* pixels, int width, int height)

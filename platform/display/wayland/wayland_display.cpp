@@ -97,12 +97,14 @@ class WaylandDisplay final : public Display {
 
   PixelBuffer Pixels(SurfaceId id) override { return memory_.Pixels(id); }
 
-  void Present(SurfaceId id, const Box& area) override {
+  void Present(SurfaceId id, const Box& area) override { PresentAreas(id, {&area, 1}); }
+
+  void PresentAreas(SurfaceId id, std::span<const Box> areas) override {
     auto it = shown_.find(id);
     if (it == shown_.end()) return;
     const PixelBuffer pixels = memory_.Pixels(id);
     for (auto& pane : it->second.panes) {
-      pane->Damage(area);
+      pane->Damage(areas);
       pane->Update(pixels);
     }
     Flush();
