@@ -121,9 +121,7 @@ class WaylandDisplay final : public Display {
   // The compositor's own traffic (frame callbacks, released buffers) ends no wait: only events
   // for the program, the wake file or the time do.
   void WaitEvent(int milliseconds) override {
-    // Waiting, the program has presented all it had: a pane with nothing to show shows black.
-    for (auto& [id, s] : shown_)
-      for (auto& pane : s.panes) pane->Show();
+    ShowPanes();
     const std::int64_t deadline = NowMicroseconds() + std::int64_t{milliseconds} * 1000;
     for (;;) {
       if (!events_.empty()) return;
@@ -139,6 +137,22 @@ class WaylandDisplay final : public Display {
       }
       if (Pump(wait) || lost_) return;
     }
+  }
+
+  // Up to one refresh ahead, the wait is a sleep: what comes meanwhile (a frame callback, a
+  // released buffer, input, the wake file) is read at the refresh, at most one refresh late, so
+  // that the program wakes once a frame and not at each frame callback too. Further ahead, a wait
+  // as any other.
+  void WaitEventUntil(std::int64_t deadline) override {
+    const std::int64_t left = deadline - NowMicroseconds();
+    if (left > refreshMicroseconds_ || lost_) return Display::WaitEventUntil(deadline);
+    ShowPanes();
+    Flush();
+    if (left <= 0 || !events_.empty()) return;
+    const timespec wait{
+        static_cast<std::time_t>(left / kMicrosecondsPerSecond),
+        static_cast<long>(left % kMicrosecondsPerSecond * kNanosecondsPerMicrosecond)};
+    nanosleep(&wait, nullptr);
   }
 
   void WakeWhenReadable(int descriptor) override { wakeDescriptor_ = descriptor; }
@@ -218,6 +232,12 @@ class WaylandDisplay final : public Display {
       case EventType::Wheel: return true;
       default: return false;
     }
+  }
+
+  // Waiting, the program has presented all it had: a pane with nothing to show shows black.
+  void ShowPanes() {
+    for (auto& [id, s] : shown_)
+      for (auto& pane : s.panes) pane->Show();
   }
 
   bool WakeFileReadable() const {
