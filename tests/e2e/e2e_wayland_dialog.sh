@@ -2,9 +2,10 @@
 # The settings dialog natively on a Wayland compositor (headless sway): "/c" shows a window
 # "Kelvo Setting" drawn with its text; typing and Enter store the texts as on X, Escape leaves
 # CONTROL.INI byte for byte, both with exit code 1; it draws its own frame only where the
-# compositor draws none; the clipboard goes both ways with another
-# client (wl-clipboard); a failed save shows its message box as a window of the program's own,
-# which Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set, keeps the pictures.
+# compositor draws none, its caption grey while it has not the keyboard; the clipboard goes both
+# ways with another client (wl-clipboard); a failed save shows its message box as a window of the
+# program's own, which Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set,
+# keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
 for tool in wl-copy wl-paste; do
@@ -65,9 +66,23 @@ open_dialog
 swaymsg '[app_id=kelvo] border csd' >/dev/null
 wait_until "the dialog drew no frame of its own" own_frame_drawn
 [[ -z "${KELVO_E2E_SHOTS:-}" ]] || cp "$WORK/frame.png" "$KELVO_E2E_SHOTS/wayland-own-frame.png"
+# Without the keyboard (another output has the focus) its caption is grey, and dark blue again
+# with it.
+shadow_active=$(colour_count "$WORK/frame.png" "$SCREEN" 808080)
+inactive_frame_drawn() {
+  screenshot "$WORK/inactive.png"
+  (($(colour_count "$WORK/inactive.png" "$SCREEN" 000080) == 0 &&
+    $(colour_count "$WORK/inactive.png" "$SCREEN" 808080) > shadow_active + 3000))
+}
+add_output 640x480 1024
+swaymsg focus output right >/dev/null
+wait_until "the caption stayed as it was without the keyboard" inactive_frame_drawn
+[[ -z "${KELVO_E2E_SHOTS:-}" ]] || cp "$WORK/inactive.png" "$KELVO_E2E_SHOTS/wayland-own-frame-inactive.png"
+swaymsg focus output left >/dev/null
+wait_until "the caption did not come back with the keyboard" own_frame_drawn
 type_key Escape
 ends_with_one "Escape in its own frame"
-echo "its own frame only where the compositor draws none"
+echo "its own frame only where the compositor draws none, grey without the keyboard"
 
 # The clipboard as on X: Ctrl+V over the first box's selection keeps eight of the nine digits
 # another client put there and nothing of the second line; Shift+Home and Ctrl+C hand the box's

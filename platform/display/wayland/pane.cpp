@@ -28,8 +28,12 @@ void Copy(const PixelBuffer& to, const Box& area, const PixelBuffer& from, int f
 // library's version of the listener holds.
 xdg_toplevel_listener ToplevelListener() {
   xdg_toplevel_listener l{};
-  l.configure = [](void* self, xdg_toplevel*, std::int32_t w, std::int32_t h, wl_array*) {
-    Pane::ToplevelSize(self, w, h);
+  l.configure = [](void* self, xdg_toplevel*, std::int32_t w, std::int32_t h, wl_array* states) {
+    bool activated = false;
+    for (std::size_t i = 0; i < states->size / sizeof(std::uint32_t); ++i)
+      activated |=
+          static_cast<const std::uint32_t*>(states->data)[i] == XDG_TOPLEVEL_STATE_ACTIVATED;
+    Pane::ToplevelConfigure(self, w, h, activated);
   };
   l.close = [](void* self, xdg_toplevel*) { Pane::CloseAsked(self); };
   return l;
@@ -122,6 +126,16 @@ void Pane::BeginMove(wl_seat* seat, std::uint32_t serial, int x, int y) {
     xdg_toplevel_move(toplevel_, seat, serial);
 }
 
+bool Pane::FrameLags() const { return ownFrame_ && shown_ && shownActive_ != active_; }
+
+std::vector<Box> Pane::FrameBoxes() const {
+  const int w = BufferWidth(), h = BufferHeight();
+  return {{0, 0, w, insets_.top},
+          {0, insets_.top, insets_.left, part_.height},
+          {w - insets_.right, insets_.top, insets_.right, part_.height},
+          {0, h - insets_.bottom, w, insets_.bottom}};
+}
+
 bool Pane::OnFrame(int x, int y) const {
   return ownFrame_ && (x < insets_.left || y < insets_.top || x >= insets_.left + part_.width ||
                        y >= insets_.top + part_.height);
@@ -158,13 +172,14 @@ void Pane::Configure(void* self, std::uint32_t, int width, int height) {
   pane->configured_ = true;
 }
 
-void Pane::ToplevelSize(void* self, int width, int height) {
+void Pane::ToplevelConfigure(void* self, int width, int height, bool activated) {
   // A full-screen window takes the output's size; a window keeps its own.
   auto* pane = static_cast<Pane*>(self);
   if (width > 0 && height > 0 && pane->fullScreen_) {
     pane->part_.width = width;
     pane->part_.height = height;
   }
+  pane->active_ = activated;
 }
 
 void Pane::CloseAsked(void* self) { static_cast<Pane*>(self)->closeRequested_ = true; }
@@ -183,7 +198,7 @@ void Pane::Damage(std::span<const Box> areas) {
 }
 
 void Pane::Update(const PixelBuffer& source) {
-  if (configured_ && !frame_ && !pending_.Empty()) Commit(source);
+  if (configured_ && !frame_ && (!pending_.Empty() || FrameLags())) Commit(source);
 }
 
 void Pane::Show() {
@@ -197,7 +212,6 @@ ShmBuffer* Pane::FreeBuffer() {
   if (static_cast<int>(buffers_.size()) >= kMostBuffers) return nullptr;
   std::unique_ptr<ShmBuffer> b = ShmBuffer::Create(connection_.shm, BufferWidth(), BufferHeight());
   if (!b) return nullptr;
-  if (ownFrame_) DrawFrame(b->Pixels(), font_, title_);
   // Black, where the picture shown may not be.
   if (shown_) b->stale.Add(Box{0, 0, part_.width, part_.height});
   buffers_.push_back(std::move(b));
@@ -224,7 +238,15 @@ void Pane::Commit(const PixelBuffer& source) {
     else
       other->stale.Add(Box{0, 0, part_.width, part_.height});
   }
+  const bool frameLags = FrameLags();
+  if (ownFrame_ && b->frameActive != active_) {
+    DrawFrame(b->Pixels(), font_, title_, active_);
+    b->frameActive = active_;
+  }
   wl_surface_attach(surface_, b->buffer(), 0, 0);
+  if (frameLags)
+    for (const Box& part : FrameBoxes()) DamageBox(part);
+  shownActive_ = active_;
   if (shown_) {
     for (const Box& box : pending_.Boxes()) DamageBox(Moved(box, insets_.left, insets_.top));
   } else {

@@ -52,7 +52,7 @@ class Pane {
 
   // Listeners' entry points.
   void SetOwnFrame(bool own);
-  static void ToplevelSize(void* self, int width, int height);
+  static void ToplevelConfigure(void* self, int width, int height, bool activated);
   static void CloseAsked(void* self);
 
   // Marks areas of the owner's pixels as changed.
@@ -69,6 +69,9 @@ class Pane {
   void Commit(const PixelBuffer& source);
   void DamageBox(const Box& box);  // in the pane's picture
   ShmBuffer* FreeBuffer();
+  // The own frame shown is not of the window's state (with or without the keyboard).
+  bool FrameLags() const;
+  std::vector<Box> FrameBoxes() const;  // the own frame's parts, in the pane's picture
   int BufferWidth() const { return part_.width + insets_.left + insets_.right; }
   int BufferHeight() const { return part_.height + insets_.top + insets_.bottom; }
   // The owner's part of a picture of the pane.
@@ -87,6 +90,8 @@ class Pane {
   bool ownFrame_ = false;
   bool frameSet_ = false;
   FrameInsets insets_;
+  bool active_ = false;       // the compositor's word: the window has the keyboard
+  bool shownActive_ = false;  // the state of the frame last committed
   bool fullScreen_ = false;
   bool configured_ = false;
   bool shown_ = false;

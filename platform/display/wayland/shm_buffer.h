@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/display/display.h"
 #include "platform/display/wayland/changed_area.h"
@@ -22,7 +23,8 @@ class ShmBuffer {
   wl_buffer* buffer() const { return buffer_; }
   PixelBuffer Pixels() const { return {pixels_, width_, height_, width_}; }
   bool busy = false;
-  ChangedArea stale;  // where it lags behind the picture last shown
+  ChangedArea stale;                // where it lags behind the picture last shown
+  std::optional<bool> frameActive;  // the state of the window's own frame drawn in it, if any
 
  private:
   ShmBuffer(wl_buffer* buffer, std::uint32_t* pixels, int width, int height)

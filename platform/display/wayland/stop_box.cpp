@@ -5,15 +5,12 @@
 
 #include "platform/display/box_text.h"
 #include "platform/display/wayland/box_math.h"
+#include "platform/display/wayland/face_colours.h"
 #include "platform/windef/virtual_keys.h"
 
 namespace kelvo::display::wayland {
 namespace {
 
-constexpr std::uint32_t kFace = 0xC0C0C0;
-constexpr std::uint32_t kLight = 0xFFFFFF;
-constexpr std::uint32_t kShadow = 0x808080;
-constexpr std::uint32_t kInk = 0x000000;
 constexpr std::uint32_t kStopRed = 0xFF0000;
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;

@@ -6,14 +6,15 @@
 // window of its own.
 //
 // Implemented: surfaces in memory, shown through shared-memory buffers paced by frame callbacks
-// with only the changed box damaged; keys through the compositor's keymap (xkbcommon) in the one
-// key vocabulary, with the compositor's repeat; the pointer, its buttons and wheel; keyboard focus
-// by surface; the refresh of the fastest output; the monotonic clock; the wake descriptor; the
-// cursor hidden over the program's surfaces; the clipboard (wl_data_device); message boxes drawn
-// by the backend in windows of their own; a window's own frame where the compositor draws none;
-// the system font of fonts/.
-// Missing: the bell. The compositor's loss is a
-// DisplayLost event, and the compositor closing a pane (its output gone) a CloseRequest.
+// with only the presented areas copied and damaged; a wait for the next refresh that sleeps;
+// keys through the compositor's keymap (xkbcommon) in the one key vocabulary, with the
+// compositor's repeat; the pointer, its buttons and wheel; keyboard focus by surface; the refresh
+// of the fastest output; the monotonic clock; the wake descriptor; the cursor hidden over the
+// program's surfaces; the clipboard (wl_data_device); message boxes drawn by the backend in
+// windows of their own; a window's own frame where the compositor draws none, its caption grey
+// while the window has not the keyboard; the system font of fonts/.
+// Missing: the bell. The compositor's loss is a DisplayLost event, and the compositor closing a
+// pane (its output gone) a CloseRequest.
 #pragma once
 
 #include <memory>

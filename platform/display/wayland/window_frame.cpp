@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "platform/display/wayland/box_math.h"
+#include "platform/display/wayland/face_colours.h"
 
 namespace kelvo::display::wayland {
 namespace {
 
-constexpr std::uint32_t kEdge = 0x000000;
-constexpr std::uint32_t kBorder = 0xC0C0C0;
-constexpr std::uint32_t kCaption = 0x000080;
-constexpr std::uint32_t kTitle = 0xFFFFFF;
+// The caption and its title while the window has the keyboard, and while it has not.
+constexpr std::uint32_t kActiveCaption = 0x000080;
+constexpr std::uint32_t kActiveTitle = 0xFFFFFF;
+constexpr std::uint32_t kInactiveCaption = kShadow;
+constexpr std::uint32_t kInactiveTitle = kFace;
 constexpr int kBorderWidth = 4;     // the black line and the grey within it
 constexpr int kCaptionPadding = 3;  // above and below the title
 
@@ -23,21 +25,23 @@ FrameInsets FrameInsetsOf(FontRenderer& font) {
   return {kBorderWidth, kBorderWidth + CaptionHeight(font) + 1, kBorderWidth, kBorderWidth};
 }
 
-void DrawFrame(const PixelBuffer& target, FontRenderer& font, std::string_view title) {
+void DrawFrame(const PixelBuffer& target, FontRenderer& font, std::string_view title, bool active) {
   const FrameInsets in = FrameInsetsOf(font);
   const int w = target.width, h = target.height;
-  Fill(target, {0, 0, w, in.top}, kBorder);
-  Fill(target, {0, in.top, in.left, h - in.top}, kBorder);
-  Fill(target, {w - in.right, in.top, in.right, h - in.top}, kBorder);
-  Fill(target, {0, h - in.bottom, w, in.bottom}, kBorder);
-  Edges(target, {0, 0, w, h}, kEdge, kEdge);
+  Fill(target, {0, 0, w, in.top}, kFace);
+  Fill(target, {0, in.top, in.left, h - in.top}, kFace);
+  Fill(target, {w - in.right, in.top, in.right, h - in.top}, kFace);
+  Fill(target, {0, h - in.bottom, w, in.bottom}, kFace);
+  Edges(target, {0, 0, w, h}, kInk, kInk);
   const int captionHeight = CaptionHeight(font);
   const int captionWidth = w - in.left - in.right;
-  Fill(target, {in.left, kBorderWidth, captionWidth, captionHeight}, kCaption);
-  Fill(target, {in.left, kBorderWidth + captionHeight, captionWidth, 1}, kEdge);
+  Fill(target, {in.left, kBorderWidth, captionWidth, captionHeight},
+       active ? kActiveCaption : kInactiveCaption);
+  Fill(target, {in.left, kBorderWidth + captionHeight, captionWidth, 1}, kInk);
   const Box caption{in.left, kBorderWidth, captionWidth, captionHeight};
   const int titleX = in.left + std::max(0, (captionWidth - font.TextWidth(title)) / 2);
-  font.Draw(target, caption, titleX, kBorderWidth + kCaptionPadding, title, kTitle);
+  font.Draw(target, caption, titleX, kBorderWidth + kCaptionPadding, title,
+            active ? kActiveTitle : kInactiveTitle);
 }
 
 bool OnCaption(FontRenderer& font, int width, int x, int y) {

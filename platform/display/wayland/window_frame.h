@@ -1,6 +1,7 @@
 // The frame a window draws itself where the compositor draws none: a black line round a grey
-// border and, on top, a dark blue caption bar with the title in white, as a Windows dialog has.
-// A press on the caption moves the window.
+// border and, on top, a caption bar with the title, as a Windows dialog has: white on dark blue
+// while the window has the keyboard, light grey on grey while it has not. A press on the caption
+// moves the window.
 #pragma once
 
 #include <string_view>
@@ -18,7 +19,7 @@ struct FrameInsets {
 
 FrameInsets FrameInsetsOf(FontRenderer& font);
 // The frame of a window whose picture is `target` (frame and inside); the inside is left alone.
-void DrawFrame(const PixelBuffer& target, FontRenderer& font, std::string_view title);
+void DrawFrame(const PixelBuffer& target, FontRenderer& font, std::string_view title, bool active);
 // Whether (x, y) of the picture lies on the caption bar.
 bool OnCaption(FontRenderer& font, int width, int x, int y);
 
