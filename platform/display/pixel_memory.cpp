@@ -42,7 +42,7 @@ PixelMemory AllocatePixels(std::size_t count) {
   const std::size_t bytes = count * sizeof(std::uint32_t);
   if (bytes < kHeapBytes)
     return PixelMemory(static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t))));
-  const bool large = bytes >= kLargePage;
+  const bool large = bytes >= kLargePage / 2;  // 640 x 480 too, on one large page
   const std::size_t mapped = RoundUp(bytes, large ? kLargePage : kHeapBytes);
   void* memory = Map(mapped, large ? kLargePage : 0);
   if (!memory) return {};

@@ -1,8 +1,8 @@
 // Memory for pixels, black until drawn on. A buffer beyond a few pages comes straight from the
-// kernel as zero pages, so that its black costs no memory; one of a large page or more starts on
-// a large page and asks for them: a frame's rows, each on a 4 KiB page of its own, then need a
-// few address translations instead of one or two a row, which the processor has lost again by
-// the next refresh. The price is memory in 2 MiB steps around what is drawn.
+// kernel as zero pages, so that its black costs no memory; one of half a large page or more
+// starts on a large page and asks for them: a frame's rows, each on a 4 KiB page of its own,
+// then need a few address translations instead of one or two a row, which the processor has lost
+// again by the next refresh. The price is memory in 2 MiB steps around what is drawn.
 #pragma once
 
 #include <cstddef>

@@ -8,8 +8,8 @@
 namespace kelvo::display {
 namespace {
 
-// Black at every pixel, every pixel writable, and a buffer of a large page or more starting on
-// one, so that the kernel can give it large pages.
+// Black at every pixel, every pixel writable, and a buffer of half a large page or more starting
+// on one, so that the kernel can give it large pages.
 TEST(AllocatePixels, GivesBlackPixelsThatALargeBufferKeepsOnLargePages) {
   constexpr std::size_t kLargePagePixels = (std::size_t{2} << 20) / sizeof(std::uint32_t);
   const std::size_t counts[] = {1,
@@ -30,7 +30,7 @@ TEST(AllocatePixels, GivesBlackPixelsThatALargeBufferKeepsOnLargePages) {
     })) << count;
     std::fill(pixels.get(), pixels.get() + count, 0xFFFFFFu);
     EXPECT_EQ(pixels[count - 1], 0xFFFFFFu) << count;
-    if (count >= kLargePagePixels) {
+    if (count >= kLargePagePixels / 2) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels.get()) % (std::size_t{2} << 20), 0u)
           << count;
     }
