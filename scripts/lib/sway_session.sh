@@ -88,3 +88,37 @@ screen_differs() {
 
 # type_key KEY: one key pressed and released through a virtual keyboard, as xdotool does on X.
 type_key() { wtype -s 300 -k "$1"; }
+
+# start_pointer TOOL WIDTHxHEIGHT: a mouse of the test's own that lasts
+# (tests/e2e/tools/virtual_pointer) over the outputs' box of that size, so that the program keeps
+# its pointer between steps; pointer STEP... gives it steps ("move X Y", "press", "release"), each
+# taken by the compositor before the next; stop_pointer ends it.
+start_pointer() {
+  coproc POINTER { "$1" "${2%x*}" "${2#*x}" 2>>"$WORK/pointer.log"; }
+  HELPER_PIDS+=("$POINTER_PID")
+  local answer=""
+  read -r -t "$PATIENCE" -u "${POINTER[0]}" answer || true
+  [[ "$answer" == ready ]] || fail "the test's mouse did not come: $(cat "$WORK/pointer.log")"
+}
+pointer() {
+  local step answer
+  for step in "$@"; do
+    echo "$step" >&"${POINTER[1]}"
+    answer=""
+    read -r -t "$PATIENCE" -u "${POINTER[0]}" answer || true
+    [[ "$answer" == ok ]] || fail "the test's mouse did not take \"$step\": $(cat "$WORK/pointer.log")"
+  done
+}
+stop_pointer() {
+  local pid=$POINTER_PID
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+# click X Y: the left button pressed and released there.
+click() { pointer "move $1 $2" press release; }
+
+# centre_of FILE COLOUR: "X Y", the middle of the box around the pixels of that colour in SCREEN.
+centre_of() {
+  convert "$1" -crop "$SCREEN" +repage -alpha off -fill black +opaque "#$2" -format '%@' info: |
+    awk -F'[x+]' '$1 > 0 { print $3 + int($1 / 2), $4 + int($2 / 2) }'
+}

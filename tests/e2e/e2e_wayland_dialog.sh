@@ -2,12 +2,13 @@
 # The settings dialog natively on a Wayland compositor (headless sway): "/c" shows a window
 # "Kelvo Setting" drawn with its text; typing and Enter store the texts as on X, Escape leaves
 # CONTROL.INI byte for byte, both with exit code 1; it draws its own frame only where the
-# compositor draws none, its caption grey while it has not the keyboard; the clipboard goes both
-# ways with another client (wl-clipboard); a failed save shows its message box as a window of the
-# program's own, which Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set,
-# keeps the pictures.
+# compositor draws none, its caption grey while it has not the keyboard; a click on OK stores, and
+# a drag by its own caption moves the window; the clipboard goes both ways with another client
+# (wl-clipboard); a failed save shows its message box as a window of the program's own, which
+# Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set, keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
+POINTER_TOOL=${6:?usage: $0 kelvo preview_window dialog_template event_flood root_messages virtual_pointer}
 for tool in wl-copy wl-paste; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
 done
@@ -83,6 +84,38 @@ wait_until "the caption did not come back with the keyboard" own_frame_drawn
 type_key Escape
 ends_with_one "Escape in its own frame"
 echo "its own frame only where the compositor draws none, grey without the keyboard"
+
+# The mouse (the test's own, lasting): a click on OK (on its green tick) stores and ends with 1,
+# under sway's title bar and in a frame of its own, whose caption drags the window along.
+start_pointer "$POINTER_TOOL" 1664x768
+ok_clicked() {  # WHERE: a click on OK, found in dialog.png, stores the settings
+  local tick
+  tick=$(centre_of "$WORK/dialog.png" 00A000)
+  [[ -n "$tick" ]] || fail "$1: no OK button on the screen"
+  rm -f "$INI"
+  click $tick
+  ends_with_one "$1: a click on OK"
+  [[ -f "$INI" ]] || fail "$1: a click on OK stored nothing"
+}
+open_dialog
+ok_clicked "under sway's title bar"
+open_dialog
+swaymsg '[app_id=kelvo] border csd' >/dev/null
+wait_until "the dialog drew no frame of its own" own_frame_drawn
+caption=$(centre_of "$WORK/frame.png" 000080)
+# The drag may end before the program has asked for it: it is tried until the window moves.
+dragged() {
+  local x=${caption% *} y=${caption#* }
+  pointer "move $x $y" press "move $((x + 100)) $((y + 60))" release
+  screenshot "$WORK/dialog.png"
+  local now
+  now=$(centre_of "$WORK/dialog.png" 000080)
+  [[ -n "$now" && "$now" != "$caption" ]]
+}
+wait_until "a drag by its own caption did not move the window" dragged
+ok_clicked "in its own frame"
+stop_pointer
+echo "a click on OK under either frame, and a drag by its own caption"
 
 # The clipboard as on X: Ctrl+V over the first box's selection keeps eight of the nine digits
 # another client put there and nothing of the second line; Shift+Home and Ctrl+C hand the box's

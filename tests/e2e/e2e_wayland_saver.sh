@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The saver natively on a Wayland compositor (headless sway), chosen because only WAYLAND_DISPLAY
 # is set: the output shows the reference frames pixel for pixel and nothing of its own
-# background; a key ends the saver with 0; two outputs are both covered; the compositor's end
-# ends it with its one line; full-screen windows in place of the overlays cover the output and end
-# the saver on a key or the focus going; swayidle starts it after its time-out and a key resumes.
-# KELVO_E2E_SHOTS, when set, keeps the pictures.
+# background; a key, the mouse moved and a click end the saver with 0; two outputs are both
+# covered; the compositor's end ends it with its one line; full-screen windows in place of the
+# overlays cover the output and end the saver on a key or the focus going; swayidle starts it
+# after its time-out and a key resumes. KELVO_E2E_SHOTS, when set, keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
+POINTER_TOOL=${6:?usage: $0 kelvo preview_window dialog_template event_flood root_messages virtual_pointer}
 DRAW_FRAMES="$(dirname "$KELVO")/../tests/differential/draw_frames"
 [[ -x "$DRAW_FRAMES" ]] || fail "no frame drawer at $DRAW_FRAMES"
 command -v swayidle >/dev/null || fail "swayidle is missing: scripts/install-deps.sh --test installs it"
@@ -58,6 +59,19 @@ saver_and_key() {
   [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after a key"
   [[ ! -s "$WORK/stderr" ]] || fail "stderr after a key: $(cat "$WORK/stderr")"
   echo "1920 x 1080: covered, drawn, ended by a key with 0"
+  # The mouse moved over the saver, or a click, ends it with 0 too.
+  start_pointer "$POINTER_TOOL" 1920x1080
+  local step
+  for step in "move 300 200" press; do
+    start_kelvo
+    wait_readout
+    pointer "move 100 100" "$step"
+    [[ "$step" != press ]] || pointer release
+    wait_exit
+    [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after the mouse's \"$step\""
+  done
+  stop_pointer
+  echo "1920 x 1080: ended by the mouse moved and by a click, with 0"
 }
 
 # The compositor gone, the saver ends with its one line and 0.
