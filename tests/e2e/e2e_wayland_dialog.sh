@@ -2,12 +2,13 @@
 # The settings dialog natively on a Wayland compositor (headless sway): "/c" shows a window
 # "Kelvo Setting" drawn with its text; typing and Enter store the texts as on X, Escape leaves
 # CONTROL.INI byte for byte, both with exit code 1; it draws its own frame only where the
-# compositor draws none, its caption grey while it has not the keyboard; a click on OK stores, and
-# a drag by its own caption moves the window; the clipboard goes both ways with another client
+# compositor draws none, its caption grey while it has not the keyboard; a click on an arrow adds
+# one, and a drag by its own caption moves the window; the clipboard goes both ways with another client
 # (wl-clipboard); a failed save shows its message box as a window of the program's own, which
 # Return closes and SIGTERM ends with the program. KELVO_E2E_SHOTS, when set, keeps the pictures.
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 source "$(dirname "$0")/../../scripts/lib/sway_session.sh"
+DIALOG_TEMPLATE=$3
 POINTER_TOOL=${6:?usage: $0 kelvo preview_window dialog_template event_flood root_messages virtual_pointer}
 for tool in wl-copy wl-paste; do
   command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh --test installs it"
@@ -85,20 +86,35 @@ type_key Escape
 ends_with_one "Escape in its own frame"
 echo "its own frame only where the compositor draws none, grey without the keyboard"
 
-# The mouse (the test's own, lasting): a click on OK (on its green tick) stores and ends with 1,
-# under sway's title bar and in a frame of its own, whose caption drags the window along.
-start_pointer "$POINTER_TOOL" 1664x768
-ok_clicked() {  # WHERE: a click on OK, found in dialog.png, stores the settings
-  local tick
-  tick=$(centre_of "$WORK/dialog.png" 00A000)
-  [[ -n "$tick" ]] || fail "$1: no OK button on the screen"
-  rm -f "$INI"
-  click $tick
-  ends_with_one "$1: a click on OK"
-  [[ -f "$INI" ]] || fail "$1: a click on OK stored nothing"
+# The mouse (the test's own, lasting): a click on the MoveSpeed row's right arrow adds one, under
+# sway's title bar and in a frame of its own, whose caption drags the window along.
+read -r _ _ DIALOG_WIDTH_DU DIALOG_HEIGHT_DU <<<"$("$DIALOG_TEMPLATE")"
+# window_box: "X Y WIDTH HEIGHT" of the dialog's surface on the screen, from sway's tree.
+window_box() {
+  local tree
+  tree=$(swaymsg -t get_tree -r | tr -d ' \n')
+  [[ "$tree" =~ \"rect\":\{\"x\":([0-9]+),\"y\":([0-9]+),[^}]*\},\"deco_rect\":\{[^}]*\},\"window_rect\":\{\"x\":([0-9]+),\"y\":([0-9]+),\"width\":([0-9]+),\"height\":([0-9]+)\},[^}]*\},\"name\":\"KelvoSetting\" ]] ||
+    fail "no dialog in sway's tree"
+  echo $((BASH_REMATCH[1] + BASH_REMATCH[3])) $((BASH_REMATCH[2] + BASH_REMATCH[4])) "${BASH_REMATCH[5]}" "${BASH_REMATCH[6]}"
 }
+# arrow_clicked WHERE SIDE: the arrow, found from the dialog's inside (SIDE: its own frame's width,
+# as wide at the bottom as at the sides), clicked; Return stores one more than before.
+arrow_clicked() {
+  local x y w h before
+  read -r x y w h <<<"$(window_box)"
+  x=$((x + $2)) y=$((y + h - INSIDE_HEIGHT - $2))
+  before=$(value_of MoveSpeed)
+  before=${before%x}
+  click $((x + 138 * INSIDE_WIDTH / DIALOG_WIDTH_DU)) $((y + 26 * INSIDE_HEIGHT / DIALOG_HEIGHT_DU))
+  type_key Return
+  ends_with_one "$1: an arrow click"
+  [[ "$(value_of MoveSpeed)" == $((before + 1)) ]] ||
+    fail "$1: after an arrow click MoveSpeed is '$(value_of MoveSpeed)', was '$before'"
+}
+start_pointer "$POINTER_TOOL" 1664x768
 open_dialog
-ok_clicked "under sway's title bar"
+read -r _ _ INSIDE_WIDTH INSIDE_HEIGHT <<<"$(window_box)"
+arrow_clicked "under sway's title bar" 0
 open_dialog
 swaymsg '[app_id=kelvo] border csd' >/dev/null
 wait_until "the dialog drew no frame of its own" own_frame_drawn
@@ -113,9 +129,10 @@ dragged() {
   [[ -n "$now" && "$now" != "$caption" ]]
 }
 wait_until "a drag by its own caption did not move the window" dragged
-ok_clicked "in its own frame"
+read -r _ _ framed_width _ <<<"$(window_box)"
+arrow_clicked "in its own frame" $(((framed_width - INSIDE_WIDTH) / 2))
 stop_pointer
-echo "a click on OK under either frame, and a drag by its own caption"
+echo "an arrow click under either frame, and a drag by its own caption"
 
 # The clipboard as on X: Ctrl+V over the first box's selection keeps eight of the nine digits
 # another client put there and nothing of the second line; Shift+Home and Ctrl+C hand the box's
