@@ -12,8 +12,9 @@ PixelStorage BitmapPool::Take(int width, int height) {
     keptBytes_ -= found.Bytes();
     return found;
   }
+  const std::size_t count = std::size_t(width) * std::size_t(height);
   PixelStorage fresh;
-  fresh.pixels = display::AllocatePixels(std::size_t(width) * std::size_t(height));
+  fresh.pixels.reset(static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t))));
   if (!fresh.pixels) return {};
   fresh.width = width;
   fresh.height = height;
