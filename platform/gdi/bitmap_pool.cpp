@@ -10,11 +10,13 @@ PixelStorage BitmapPool::Take(int width, int height) {
     PixelStorage found = std::move(*it);
     kept_.erase(std::next(it).base());
     keptBytes_ -= found.Bytes();
+    // Taken again: its first picture is out, and it is worth large pages from now on.
+    if (!found.reused) display::AskForLargePages(found.pixels);
+    found.reused = true;
     return found;
   }
-  const std::size_t count = std::size_t(width) * std::size_t(height);
   PixelStorage fresh;
-  fresh.pixels.reset(static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t))));
+  fresh.pixels = display::AllocatePixels(std::size_t(width) * std::size_t(height));
   if (!fresh.pixels) return {};
   fresh.width = width;
   fresh.height = height;

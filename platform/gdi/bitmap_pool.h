@@ -6,27 +6,23 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "platform/display/pixel_memory.h"
 #include "platform/gdi/drawing_journal.h"
 #include "platform/gdi/ink_map.h"
 
 namespace kelvo::gdi::detail {
 
-struct FreePixels {
-  void operator()(std::uint32_t* pixels) const { std::free(pixels); }
-};
-
 // What the storage holds travels with it: its pixels, where they may not be black, and the
 // drawing they do not show yet.
 struct PixelStorage {
-  std::unique_ptr<std::uint32_t[], FreePixels> pixels;
+  display::PixelMemory pixels;
   int width = 0;
   int height = 0;
   InkMap ink;
   DrawingJournal journal;
+  bool reused = false;
 
   std::size_t Bytes() const {
     return std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t);

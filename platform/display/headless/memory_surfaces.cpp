@@ -11,7 +11,7 @@ std::size_t PixelCount(const Box& frame) {
 
 SurfaceId MemorySurfaces::Create(const SurfaceShape& shape) {
   const SurfaceId id = nextId_++;
-  surfaces_.emplace(id, Surface{shape, std::vector<std::uint32_t>(PixelCount(shape.frame), 0)});
+  surfaces_.emplace(id, Surface{shape, AllocatePixels(PixelCount(shape.frame))});
   return id;
 }
 
@@ -20,7 +20,7 @@ void MemorySurfaces::Move(SurfaceId id, const Box& frame) {
   if (it == surfaces_.end()) return;
   Surface& s = it->second;
   if (frame.width != s.shape.frame.width || frame.height != s.shape.frame.height)
-    s.pixels.assign(PixelCount(frame), 0);
+    s.pixels = AllocatePixels(PixelCount(frame));
   s.shape.frame = frame;
 }
 
@@ -28,7 +28,12 @@ PixelBuffer MemorySurfaces::Pixels(SurfaceId id) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return {};
   Surface& s = it->second;
-  return {s.pixels.data(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
+  return {s.pixels.get(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
+}
+
+void MemorySurfaces::AskForLargePages(SurfaceId id) {
+  auto it = surfaces_.find(id);
+  if (it != surfaces_.end()) display::AskForLargePages(it->second.pixels);
 }
 
 const SurfaceShape* MemorySurfaces::Shape(SurfaceId id) const {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/pixel_memory.h"
 
 namespace kelvo::display {
 
@@ -22,11 +22,13 @@ class MemorySurfaces {
   // The shape of a live surface, or null.
   const SurfaceShape* Shape(SurfaceId id) const;
   int Count() const { return static_cast<int>(surfaces_.size()); }
+  // Once its first pictures are out: large pages under a screen-sized surface.
+  void AskForLargePages(SurfaceId id);
 
  private:
   struct Surface {
     SurfaceShape shape;
-    std::vector<std::uint32_t> pixels;
+    PixelMemory pixels;
   };
   std::map<SurfaceId, Surface> surfaces_;
   SurfaceId nextId_ = 1;

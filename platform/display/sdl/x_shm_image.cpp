@@ -1,7 +1,6 @@
 #include "platform/display/sdl/x_shm_image.h"
 
 #include <sys/ipc.h>
-#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <algorithm>
@@ -61,12 +60,9 @@ bool Attach(xcb_connection_t* server, std::uint32_t segment, int id) {
 std::unique_ptr<XShmImage> XShmImage::Create(::Display* connection, unsigned long window, int width,
                                              int height) {
   if (!DrawsXrgb(connection, window)) return nullptr;
-  // Straight from the kernel: zero pages until drawn on.
-  const std::size_t bytes =
-      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
-  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) return nullptr;
-  std::unique_ptr<std::uint32_t, Unmap> pixels(static_cast<std::uint32_t*>(memory), Unmap{bytes});
+  PixelMemory pixels =
+      AllocatePixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (!pixels) return nullptr;
   xcb_connection_t* server = xcb_connect(DisplayString(connection), nullptr);
   const xcb_query_extension_reply_t* shm =
       xcb_connection_has_error(server) ? nullptr : xcb_get_extension_data(server, &xcb_shm_id);
@@ -94,11 +90,9 @@ std::unique_ptr<XShmImage> XShmImage::Create(::Display* connection, unsigned lon
                     static_cast<std::uint32_t*>(shared), std::move(pixels), width, height));
 }
 
-void XShmImage::Unmap::operator()(std::uint32_t* p) const { munmap(p, bytes); }
-
 XShmImage::XShmImage(xcb_connection_t* server, std::uint32_t window, std::uint32_t segment,
                      std::uint32_t gc, std::uint8_t completion, std::uint32_t* shared,
-                     std::unique_ptr<std::uint32_t, Unmap> pixels, int width, int height)
+                     PixelMemory pixels, int width, int height)
     : server_(server),
       window_(window),
       segment_(segment),
@@ -138,6 +132,7 @@ void XShmImage::Put(std::span<const Box> areas) {
     }
   }
   PutPieces();
+  if (++puts_ == kPresentsBeforeLargePages) AskForLargePages(pixels_);
 }
 
 // Each piece is an image of its own in the slot; the last asks for its completion, which the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/pixel_memory.h"
 
 struct _XDisplay;
 struct xcb_connection_t;
@@ -42,18 +43,14 @@ class XShmImage {
   static constexpr std::size_t kSlotPixels = std::size_t{1} << 19;
 
  private:
-  struct Unmap {
-    std::size_t bytes;
-    void operator()(std::uint32_t* p) const;
-  };
   struct Piece {  // an area put from a slot, at a pixel offset in it
     Box area;
     std::size_t at;
   };
 
   XShmImage(xcb_connection_t* server, std::uint32_t window, std::uint32_t segment, std::uint32_t gc,
-            std::uint8_t completion, std::uint32_t* shared,
-            std::unique_ptr<std::uint32_t, Unmap> pixels, int width, int height);
+            std::uint8_t completion, std::uint32_t* shared, PixelMemory pixels, int width,
+            int height);
   // The next slot, once the server has read what was put from it.
   void TakeSlot();
   void PutPieces();
@@ -64,7 +61,7 @@ class XShmImage {
   std::uint32_t gc_;
   std::uint8_t completion_;  // the event type of a put's completion
   std::uint32_t* shared_;    // the segment: two slots
-  std::unique_ptr<std::uint32_t, Unmap> pixels_;
+  PixelMemory pixels_;
   int width_;
   int height_;
   int slot_ = 1;
@@ -74,6 +71,7 @@ class XShmImage {
   bool unread_[2] = {false, false};
   std::uint32_t lastPut_[2] = {0, 0};  // the sequence number of the slot's last put
   bool windowGone_ = false;
+  int puts_ = 0;
 };
 
 }  // namespace kelvo::display::sdl

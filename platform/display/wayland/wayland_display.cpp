@@ -14,6 +14,7 @@
 #include "platform/display/fonts/system_font.h"
 #include "platform/display/headless/memory_surfaces.h"
 #include "platform/display/latin1.h"
+#include "platform/display/pixel_memory.h"
 #include "platform/display/wayland/box_math.h"
 #include "platform/display/wayland/clipboard.h"
 #include "platform/display/wayland/connection.h"
@@ -43,6 +44,7 @@ bool Covers(const Box& frame, const Box& screen) {
 struct Panes {
   std::vector<std::unique_ptr<Pane>> panes;
   bool closeReported = false;
+  int presents = 0;
 };
 
 class WaylandDisplay final : public Display {
@@ -108,6 +110,7 @@ class WaylandDisplay final : public Display {
       pane->Update(pixels);
     }
     Flush();
+    if (++it->second.presents == kPresentsBeforeLargePages) memory_.AskForLargePages(id);
   }
 
   bool PollEvent(Event& event) override {
