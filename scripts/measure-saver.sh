@@ -13,7 +13,9 @@
 # RUNS times, the cases alternated; min / median / max are printed, and per size the ratio of
 # the medians to each floor. A third floor shows what any program that shows its picture through
 # SDL takes from its start to its first dots (sdl_start_floor): loading SDL and starting its video.
-#   scripts/measure-saver.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
+#   [WARM_UP=SECONDS] scripts/measure-saver.sh path/to/kelvo [runs] [seconds per run] [path/to/other/kelvo]
+# WARM_UP (1.5 s by default) is the wait before each window: 25 s shows the steady state, once the
+# kernel has merged the saver's pixels into large pages.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/install-deps.sh" --measure

@@ -4,7 +4,7 @@
 // (from the schedstat of every thread of both), its resident memory, and, for a saver that ends
 // on a key, from an XTest key press to the end of its process. With --then, COMMAND runs after
 // the window and before the key, with %p in it replaced by the saver's process id.
-//   saver_probe SECONDS XSERVER_PID key|nokey [--then COMMAND] -- COMMAND ARG...
+//   [WARM_UP=SECONDS] saver_probe SECONDS XSERVER_PID key|nokey [--then COMMAND] -- COMMAND ARG...
 // prints: first_dots_ms cpu_ms_per_s rss_kB hwm_kB key_to_end_ms saver_cpu_ms_per_s (-1 where not
 // measured)
 #include <X11/Xlib.h>
@@ -125,7 +125,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  usleep(1500000);  // past the start and its first second
+  // Past the start and its first second, or as long as WARM_UP says (in seconds): the kernel
+  // merges a saver's pixels into large pages only some seconds in.
+  const char* warmUp = std::getenv("WARM_UP");
+  usleep(static_cast<useconds_t>((warmUp ? std::atof(warmUp) : 1.5) * 1e6));
   const double saverBefore = CpuMs(saver);
   const double serverBefore = CpuMs(server);
   const double windowStart = NowMs();

@@ -28,6 +28,7 @@ PixelBuffer MemorySurfaces::Pixels(SurfaceId id) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return {};
   Surface& s = it->second;
+  if (!s.pixels) return {};  // no memory was to be had for it
   return {s.pixels.get(), s.shape.frame.width, s.shape.frame.height, s.shape.frame.width};
 }
 

@@ -17,7 +17,7 @@ class MemorySurfaces {
   void Destroy(SurfaceId id) { surfaces_.erase(id); }
   // A change of size makes every pixel black.
   void Move(SurfaceId id, const Box& frame);
-  // Empty for an unknown surface.
+  // Empty for an unknown surface, or one whose pixels could not be had.
   PixelBuffer Pixels(SurfaceId id);
   // The shape of a live surface, or null.
   const SurfaceShape* Shape(SurfaceId id) const;
