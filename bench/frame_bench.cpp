@@ -1,9 +1,9 @@
-// The saver's whole frame (AnimateFrame on a headless screen, defaults 3, 40, 5, at 12:34:56),
-// with a warm cache, with a cold one, and after a refresh's sleep as the running saver draws it,
+// The saver's whole frame (AnimateFrame on a headless screen, defaults 3, 40, 5, at 12:34:56,
+// after a round trip of the readout across the screen), with a warm cache, with a cold one, and after a refresh's sleep as the running saver draws it,
 // and with its present, counting the pixels presented,
 // also for a still clock (MoveSpeed 0, RotateSpeed 0), whose frames within a second change nothing;
 // against the floor: the least memory work of such a frame, written as plain loops (erase the
-// previous frame's dots, draw the new ones, copy the box that changed). The frame's counters
+// previous frame's dots, draw the new ones, copy what changed of each row). The frame's counters
 // show what a run left behind.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,7 @@
 #include "platform/crt/crt.h"
 #include "platform/crt/test_hooks.h"
 #include "platform/display/headless/headless_display.h"
+#include "platform/display/pixel_memory.h"
 #include "platform/gdi/test_hooks.h"
 #include "platform/win/system.h"
 #include "settings/settings_store.h"
@@ -105,8 +106,13 @@ class SaverOnScreen {
     app_->InitInstance();
     window_ = static_cast<TDotTimeWindow*>(app_->SaverWindow);
     Yield();
-    window_->AnimateFrame();
-    Yield();
+    // The readout there and back across the screen and a whole turn, each frame presented:
+    // every page the frames touch has had its first fault, as in the running saver.
+    const auto frames = 2 * state.range(0) / 3 + 72;
+    for (std::int64_t i = 0; i < frames; ++i) {
+      window_->AnimateFrame();
+      Yield();
+    }
   }
   ~SaverOnScreen() {
     app_.reset();
@@ -155,51 +161,91 @@ void BM_AnimateFrameAndPresent(benchmark::State& state) {
   state.counters["rss_kB"] = static_cast<double>(ResidentKilobytes());
 }
 
-// Two frames of the defaults one after the other, as pixels: where each dot of each lands.
+// A frame of the defaults as pixels: where each dot lands, and per row the columns it drew on.
 struct FrameDots {
-  std::vector<std::ptrdiff_t> lit;               // top-left corner of each lit cell's 8 x 8 sprite
-  std::vector<std::ptrdiff_t> dark;              // each dark cell's pixel
-  std::ptrdiff_t first = PTRDIFF_MAX, last = 0;  // rows the frame drew on, as pixel offsets
+  std::vector<std::ptrdiff_t> lit;   // top-left corner of each lit cell's 8 x 8 sprite
+  std::vector<std::ptrdiff_t> dark;  // each dark cell's pixel
+  std::vector<int> left, right;      // per row, [left, right) of what the frame drew; empty: none
 };
 
-FrameDots DotsOf(int width, int height, int xPos, int frame) {
+FrameDots DotsOf(int width, int height, int xPos, double turnAngle) {
   using namespace dottime;
   TDotGrid grid{};
   WriteTimeToGrid(grid, 12, 34, 56);
-  double turnAngle = 0.0;
-  for (int i = 0; i < frame; ++i) turnAngle = NextTurnAngle(turnAngle, 5);
   const TTurn turn = TurnOf(turnAngle);
   FrameDots dots;
+  dots.left.assign(static_cast<std::size_t>(height), width);
+  dots.right.assign(static_cast<std::size_t>(height), 0);
+  const auto drew = [&](int x, int y, int size) {
+    for (int row = y; row < y + size; ++row) {
+      dots.left[static_cast<std::size_t>(row)] =
+          std::min(dots.left[static_cast<std::size_t>(row)], x);
+      dots.right[static_cast<std::size_t>(row)] =
+          std::max(dots.right[static_cast<std::size_t>(row)], x + size);
+    }
+  };
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       const TOffset o = Project(row, column, turn, TiltFactor(40));
       const int x = xPos + o.u;
       const int y = height / 2 + o.w;
-      const bool lit = grid[static_cast<std::size_t>(row * kGridColumns + column)] != 0;
-      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(lit ? y - kSpriteOffset : y) * width +
-                                (lit ? x - kSpriteOffset : x);
-      (lit ? dots.lit : dots.dark).push_back(at);
-      dots.first = std::min(dots.first, static_cast<std::ptrdiff_t>(y - kSpriteOffset) * width);
-      dots.last = std::max(dots.last, static_cast<std::ptrdiff_t>(y + kSpriteOffset) * width);
+      if (grid[static_cast<std::size_t>(row * kGridColumns + column)]) {
+        dots.lit.push_back(std::ptrdiff_t{y - kSpriteOffset} * width + (x - kSpriteOffset));
+        drew(x - kSpriteOffset, y - kSpriteOffset, kSpriteSize);
+      } else {
+        dots.dark.push_back(std::ptrdiff_t{y} * width + x);
+        drew(x, y, 1);
+      }
     }
   return dots;
 }
 
+// The rows a frame copies to the screen after `was`: in each, from the first to the last pixel
+// either frame drew on.
+struct RowCopy {
+  std::ptrdiff_t at;
+  std::size_t count;
+};
+
+std::vector<RowCopy> CopiesOf(const FrameDots& was, const FrameDots& is, int width) {
+  std::vector<RowCopy> copies;
+  for (std::size_t y = 0; y < was.left.size(); ++y) {
+    const int left = std::min(was.left[y], is.left[y]);
+    const int right = std::max(was.right[y], is.right[y]);
+    if (left < right)
+      copies.push_back(
+          {static_cast<std::ptrdiff_t>(y) * width + left, static_cast<std::size_t>(right - left)});
+  }
+  return copies;
+}
+
 // The least memory work of a frame: the previous frame's dots made black, the new ones drawn
-// (an 8 x 8 sprite ORed for each of 106 lit cells, one pixel for each dark one), and the rows
-// between the two frames' dots copied to the screen, each row over the readout's width.
+// (an 8 x 8 sprite ORed for each of 106 lit cells, one pixel for each dark one), and each row
+// that either frame drew on copied to the screen from its first to its last such pixel. The
+// frames are those of a whole turn at the default speed, so that they cover the rows the running
+// saver's frames do; both buffers are on large pages from the start, as the saver's are once
+// the kernel has merged them.
 void BM_FrameFloor(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  std::vector<std::uint32_t> offscreen(static_cast<std::size_t>(width) * height);
-  std::vector<std::uint32_t> onscreen(offscreen.size());
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const kelvo::display::PixelMemory offscreen = kelvo::display::AllocatePixels(pixels);
+  const kelvo::display::PixelMemory onscreen = kelvo::display::AllocatePixels(pixels);
+  kelvo::display::AskForLargePages(offscreen);
+  kelvo::display::AskForLargePages(onscreen);
   std::uint32_t sprite[8 * 8];
   std::fill(std::begin(sprite), std::end(sprite), 0xFFFF64u);
-  const FrameDots frames[2] = {DotsOf(width, height, 323, 1), DotsOf(width, height, 326, 2)};
-  int previous = 0;
+  std::vector<FrameDots> turn;
+  for (double angle = 0.0; angle < 2 * dottime::kPi; angle = dottime::NextTurnAngle(angle, 5))
+    turn.push_back(DotsOf(width, height, width / 2, angle));
+  std::vector<std::vector<RowCopy>> copies;
+  for (std::size_t i = 0; i < turn.size(); ++i)
+    copies.push_back(CopiesOf(turn[i], turn[(i + 1) % turn.size()], width));
+  std::size_t previous = 0;
   TimeEach(state, state.range(2), [&] {
-    const FrameDots& was = frames[previous];
-    const FrameDots& is = frames[1 - previous];
+    const FrameDots& was = turn[previous];
+    const std::size_t next = (previous + 1) % turn.size();
+    const FrameDots& is = turn[next];
     for (std::ptrdiff_t at : was.lit)
       for (int y = 0; y < 8; ++y) std::fill_n(&offscreen[at + y * width], 8, 0u);
     for (std::ptrdiff_t at : was.dark) offscreen[at] = 0;
@@ -207,12 +253,10 @@ void BM_FrameFloor(benchmark::State& state) {
       for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) offscreen[at + y * width + x] |= sprite[y * 8 + x];
     for (std::ptrdiff_t at : is.dark) offscreen[at] = 0x505050u;
-    const std::ptrdiff_t left = 323 - 210;
-    for (std::ptrdiff_t row = std::min(was.first, is.first); row <= std::max(was.last, is.last);
-         row += width)
-      std::memcpy(&onscreen[row + left], &offscreen[row + left], 428 * sizeof(std::uint32_t));
+    for (const RowCopy& row : copies[previous])
+      std::memcpy(&onscreen[row.at], &offscreen[row.at], row.count * sizeof(std::uint32_t));
     benchmark::ClobberMemory();
-    previous = 1 - previous;
+    previous = next;
   });
 }
 
