@@ -4,7 +4,6 @@
 // destination holds still is no work.
 #include <cstring>
 #include <functional>
-#include <vector>
 
 #include "platform/gdi/paint.h"
 
@@ -90,53 +89,28 @@ std::pair<std::size_t, std::size_t> Differences(const std::uint32_t* a, const st
   return {first, last};
 }
 
-// The rows of a copy's area, each with the one span that holds every pixel that may hold ink on
-// either side, so that the copy goes down both buffers in order; reused from copy to copy.
-class RowSpans {
- public:
-  void Reset(const Area& area) {
-    area_ = area;
-    spans_.assign(static_cast<std::size_t>(area.bottom - area.top), {area.right, area.left});
-  }
-  void Add(const Area& box) {
-    const Area part = Intersect(box, area_);
-    for (std::int64_t y = part.top; y < part.bottom; ++y) {
-      Span& s = spans_[static_cast<std::size_t>(y - area_.top)];
-      s.left = std::min(s.left, part.left);
-      s.right = std::max(s.right, part.right);
-    }
-  }
-  // [left, right) of row y of the area; empty when left >= right.
-  std::pair<std::int64_t, std::int64_t> Row(std::int64_t y) const {
-    const Span& s = spans_[static_cast<std::size_t>(y - area_.top)];
-    return {s.left, s.right};
-  }
-
- private:
-  struct Span {
-    std::int64_t left;
-    std::int64_t right;
-  };
-  Area area_;
-  std::vector<Span> spans_;
-};
+// Columns [left, right) of row y of `area` that may hold ink in `ink`, which lies at `shift`
+// from the area.
+std::pair<std::int64_t, std::int64_t> InkOfRow(const kelvo::gdi::InkMap& ink, std::int64_t y,
+                                               const Area& area, std::int64_t shiftX,
+                                               std::int64_t shiftY) {
+  const auto [left, right] = ink.InkIn(y + shiftY, area.left + shiftX, area.right + shiftX);
+  return {left - shiftX, right - shiftX};
+}
 
 // SRCCOPY from a bitmap, whose ink map is known, into other pixels: per row, only the pixels
-// between the ends of either side's boxes in it are compared, and those that differ copied.
+// between the ends of either side's span in it are compared, and those that differ copied.
 void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std::int64_t shiftX,
                  std::int64_t shiftY) {
   const kelvo::gdi::InkMap::Copy copy{s.bitmap ? s.bitmap->storage.journal.Version() : 0, area,
                                       shiftX, shiftY};
   if (d.ink && d.ink->Holds(copy)) return;
-  static RowSpans rows;
-  rows.Reset(area);
-  if (d.ink)
-    for (const Area& box : d.ink->Boxes()) rows.Add(box);
-  else
-    rows.Add(area);
-  for (const Area& box : s.ink->Boxes()) rows.Add(Offset(box, -shiftX, -shiftY));
   for (std::int64_t y = area.top; y < area.bottom; ++y) {
-    const auto [left, right] = rows.Row(y);
+    const auto [sourceLeft, sourceRight] = InkOfRow(*s.ink, y, area, shiftX, shiftY);
+    const auto [destLeft, destRight] =
+        d.ink ? d.ink->InkIn(y, area.left, area.right) : std::pair{area.left, area.right};
+    const std::int64_t left = std::min(sourceLeft, destLeft);
+    const std::int64_t right = std::max(sourceRight, destRight);
     if (left >= right) continue;
     std::uint32_t* to = d.PixelAt(left, y);
     const std::uint32_t* from = s.PixelAt(left + shiftX, y + shiftY);
@@ -148,8 +122,11 @@ void CopyChanged(DeviceContext& d, const DeviceContext& s, const Area& area, std
   }
   if (!d.ink) return;
   d.ink->Unmark(area);
-  for (const Area& box : s.ink->Boxes())
-    d.ink->Mark(Intersect(Offset(box, -shiftX, -shiftY), area));
+  for (std::int64_t y = std::max(area.top, s.ink->Top() - shiftY);
+       y < std::min(area.bottom, s.ink->Bottom() - shiftY); ++y) {
+    const auto [left, right] = InkOfRow(*s.ink, y, area, shiftX, shiftY);
+    d.ink->Mark({left, y, right, y + 1});
+  }
   d.ink->NoteCopy(copy);
 }
 

@@ -6,85 +6,69 @@ namespace kelvo::gdi {
 
 using detail::Area;
 
-namespace {
+InkMap::InkMap(int width, int height)
+    : width_(width),
+      height_(height),
+      rowsPerSpan_(std::max<std::int64_t>(1, (height + kMaxSpans - 1) / kMaxSpans)),
+      spans_(static_cast<std::size_t>((height + rowsPerSpan_ - 1) / rowsPerSpan_)) {}
 
-std::int64_t PixelsOf(const Area& a) { return (a.right - a.left) * (a.bottom - a.top); }
-
-// A box taken in whole on one side: the rest of it on the other, else the box as it was.
-Area Shrunk(const Area& box, const Area& black) {
-  const bool acrossRows = black.left <= box.left && black.right >= box.right;
-  const bool acrossColumns = black.top <= box.top && black.bottom >= box.bottom;
-  Area rest = box;
-  if (acrossRows) {
-    if (black.top <= box.top && black.bottom > box.top)
-      rest.top = black.bottom;
-    else if (black.bottom >= box.bottom && black.top < box.bottom)
-      rest.bottom = black.top;
-  } else if (acrossColumns) {
-    if (black.left <= box.left && black.right > box.left)
-      rest.left = black.right;
-    else if (black.right >= box.right && black.left < box.right)
-      rest.right = black.left;
-  }
-  return rest;
+void InkMap::Clear() {
+  std::fill(spans_.begin() + top_, spans_.begin() + bottom_, Span{});
+  top_ = bottom_ = 0;
+  ++changes_;
 }
-
-}  // namespace
-
-InkMap::InkMap(int width, int height) : width_(width), height_(height) {}
 
 void InkMap::Mark(const Area& area) {
   if (area.Empty()) return;
   ++changes_;
-  if (!boxes_.empty()) {
-    // A row of the same shape, a pixel beside the last: one box, if it adds at most a row of
-    // a small sprite's pixels.
-    Area& last = boxes_.back();
-    const Area both{std::min(last.left, area.left), std::min(last.top, area.top),
-                    std::max(last.right, area.right), std::max(last.bottom, area.bottom)};
-    if (PixelsOf(both) <= PixelsOf(last) + PixelsOf(area) + 8) {
-      last = both;
-      return;
-    }
+  const auto left = static_cast<std::int32_t>(area.left);
+  const auto right = static_cast<std::int32_t>(area.right);
+  const std::int64_t first = area.top / rowsPerSpan_;
+  const std::int64_t last = (area.bottom - 1) / rowsPerSpan_ + 1;
+  for (std::int64_t i = first; i < last; ++i) {
+    Span& s = spans_[static_cast<std::size_t>(i)];
+    s = s.Empty() ? Span{left, right} : Span{std::min(s.left, left), std::max(s.right, right)};
   }
-  boxes_.push_back(area);
-  if (boxes_.size() > kMaxBoxes) Coarsen();
+  if (top_ == bottom_) {
+    top_ = first;
+    bottom_ = last;
+  } else {
+    top_ = std::min(top_, first);
+    bottom_ = std::max(bottom_, last);
+  }
 }
 
-// One box per band of rows, around what the boxes hold in it: a black fill over one end of a
-// band still shrinks it, as it would not one box around everything.
-void InkMap::Coarsen() {
-  const std::int64_t band = std::max<std::int64_t>(8, 2 * (height_ / std::int64_t{kMaxBoxes}) + 1);
-  std::vector<Area> bands(static_cast<std::size_t>((height_ + band - 1) / band));
-  for (const Area& box : boxes_)
-    for (std::int64_t top = box.top - box.top % band; top < box.bottom; top += band) {
-      Area& b = bands[static_cast<std::size_t>(top / band)];
-      b = detail::Bounding(
-          b, {box.left, std::max(box.top, top), box.right, std::min(box.bottom, top + band)});
-    }
-  boxes_.clear();
-  for (const Area& b : bands)
-    if (!b.Empty()) boxes_.push_back(b);
-}
-
+// Only spans whose rows the area covers whole; of those, the ones it covers across are emptied
+// and the ones it covers at one end cut.
 void InkMap::Unmark(const Area& area) {
   if (area.Empty()) return;
   ++changes_;
-  std::erase_if(boxes_, [&](Area& box) {
-    if (box.right <= area.left || box.left >= area.right || box.bottom <= area.top ||
-        box.top >= area.bottom)
-      return false;
-    if (box.left >= area.left && box.right <= area.right && box.top >= area.top &&
-        box.bottom <= area.bottom)
-      return true;
-    box = Shrunk(box, area);
-    return box.Empty();
-  });
+  const std::int64_t first = std::max(top_, (area.top + rowsPerSpan_ - 1) / rowsPerSpan_);
+  const std::int64_t last =
+      std::min(bottom_, area.bottom >= height_ ? bottom_ : area.bottom / rowsPerSpan_);
+  for (std::int64_t i = first; i < last; ++i) {
+    Span& s = spans_[static_cast<std::size_t>(i)];
+    if (s.Empty() || area.right <= s.left || area.left >= s.right) continue;
+    if (area.left <= s.left && area.right >= s.right)
+      s = {};
+    else if (area.left <= s.left)
+      s.left = static_cast<std::int32_t>(area.right);
+    else if (area.right >= s.right)
+      s.right = static_cast<std::int32_t>(area.left);
+  }
+  while (top_ < bottom_ && spans_[static_cast<std::size_t>(top_)].Empty()) ++top_;
+  while (bottom_ > top_ && spans_[static_cast<std::size_t>(bottom_ - 1)].Empty()) --bottom_;
+  if (top_ == bottom_) top_ = bottom_ = 0;
 }
 
 Area InkMap::MarkedBox() const {
   Area box;
-  for (const Area& b : boxes_) box = detail::Bounding(box, b);
+  for (std::int64_t i = top_; i < bottom_; ++i) {
+    const Span& s = spans_[static_cast<std::size_t>(i)];
+    if (!s.Empty())
+      box = detail::Bounding(box, {s.left, i * rowsPerSpan_, s.right,
+                                   std::min<std::int64_t>((i + 1) * rowsPerSpan_, height_)});
+  }
   return box;
 }
 

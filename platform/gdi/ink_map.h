@@ -1,16 +1,18 @@
-// Which pixels of a pixel buffer may not be black: a short list of boxes, which may overlap,
-// that together hold every such pixel. The drawing layer skips what is known to be black: a
-// black fill writes only inside the boxes, so that clearing scattered dots costs the dots, not
-// the area around them, and a copy compares each row only between the ends of either side's
-// boxes in it, going down both buffers in order. Every write
-// adds its area, merged into the last box where that adds few pixels; a black fill drops the
-// boxes it covers and shrinks those it covers across. Beyond kMaxBoxes the list becomes one box
-// per band of rows. The map also keeps the last copy from a bitmap into the buffer, which the
-// buffer holds until anything else changes it: a copy of the same pixels again is no work.
+// Which pixels of a pixel buffer may not be black: per row, one span that holds every such pixel
+// of the row. The drawing layer skips what is known to be black: a black fill writes only inside
+// the spans, so that clearing scattered dots costs the rows they lie on, not the area around them,
+// and a copy compares each row only within either side's span, going down both buffers in order.
+// Every write widens the spans of its rows; a black fill empties the spans it covers and cuts
+// those it covers at one end. A buffer of more than kMaxSpans rows keeps a span for each band of
+// rows, which a fill must cover whole. The map also keeps the last copy from a bitmap into the
+// buffer, which the buffer holds until anything else changes it: a copy of the same pixels again
+// is no work.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/area.h"
@@ -19,7 +21,7 @@ namespace kelvo::gdi {
 
 class InkMap {
  public:
-  static constexpr std::size_t kMaxBoxes = 1024;
+  static constexpr std::int64_t kMaxSpans = 4096;
 
   // A copy's source: a bitmap's pixels as they were at `version` (0: not a bitmap's), at
   // `shift` from `area`.
@@ -38,10 +40,7 @@ class InkMap {
 
   bool Fits(int width, int height) const { return width == width_ && height == height_; }
   // The whole buffer is black again.
-  void Clear() {
-    boxes_.clear();
-    ++changes_;
-  }
+  void Clear();
   // `area` (inside the buffer) may now hold ink.
   void Mark(const detail::Area& area);
   // `area` (inside the buffer) is now black.
@@ -56,18 +55,36 @@ class InkMap {
   bool Holds(const Copy& copy) const {
     return copy.version != 0 && copy == copy_ && changes_ == copyChanges_;
   }
-  // Every pixel that may not be black lies in one of these (inside the buffer, none empty).
-  const std::vector<detail::Area>& Boxes() const { return boxes_; }
-  // The bounding box of every box; empty when the whole buffer is black.
+  // Rows [Top(), Bottom()) hold every pixel that may not be black; none when they are equal.
+  std::int64_t Top() const { return top_ * rowsPerSpan_; }
+  std::int64_t Bottom() const { return std::min<std::int64_t>(bottom_ * rowsPerSpan_, height_); }
+  // Columns [first, second) of row y, inside [from, to), that hold every pixel there that may not
+  // be black; first >= second when none.
+  std::pair<std::int64_t, std::int64_t> InkIn(std::int64_t y, std::int64_t from,
+                                              std::int64_t to) const {
+    if (y < Top() || y >= Bottom()) return {to, from};
+    const Span s = spans_[static_cast<std::size_t>(y / rowsPerSpan_)];
+    if (s.Empty()) return {to, from};
+    return {std::max<std::int64_t>(s.left, from), std::min<std::int64_t>(s.right, to)};
+  }
+  // The bounding box of every span; empty when the whole buffer is black.
   detail::Area MarkedBox() const;
   RECT MarkedRect() const { return detail::RectOf(MarkedBox()); }
 
  private:
-  void Coarsen();
+  // [left, right) of a row; empty when left >= right.
+  struct Span {
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    bool Empty() const { return left >= right; }
+  };
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<detail::Area> boxes_;
+  std::int64_t rowsPerSpan_ = 1;
+  std::vector<Span> spans_;
+  std::int64_t top_ = 0;  // spans [top_, bottom_) may not be empty
+  std::int64_t bottom_ = 0;
   std::uint64_t changes_ = 0;  // every call that may have changed a pixel
   Copy copy_;
   std::uint64_t copyChanges_ = 0;

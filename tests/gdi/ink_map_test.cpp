@@ -77,7 +77,7 @@ TEST_F(InkMapTest, DrawingKnowingTheBlackPixelsLeavesThePixelsOfDrawingWithout) 
         case 5: BitBlt(a, x, y, w, h, nullptr, 0, 0, BLACKNESS); break;
         case 6: BitBlt(shown, x, y, w, h, a, sx, sy, SRCCOPY); break;
         case 7: BitBlt(b, x, y, w, h, a, sx, sy, SRCCOPY); break;
-        default:  // dots far apart, more than the record keeps boxes for
+        default:  // dots far apart, several to a row
           for (int i = 0; i < 400; ++i)
             SetPixel(a, (x + i * 37) % Twins::kWidth, (y + i * 5) % Twins::kHeight,
                      RGB(80, 80, i % 200));
@@ -109,6 +109,30 @@ TEST_F(InkMapTest, BlackOverKnownBlackIsNoWork) {
   EXPECT_EQ(kelvo::gdi::TakeTouchedArea(s.dc), (RECT{3, 2, 4, 3}));  // the pixel only
   EXPECT_EQ(s.At(3, 2), 0u);
   EXPECT_EQ(s.At(30, 5), kMarker);
+  EXPECT_TRUE(s.map.MarkedBox().Empty());
+}
+
+// Past kMaxSpans rows a span holds a band of rows: a black fill over part of a band must leave
+// its ink known, so that a later fill over the rest still writes.
+TEST_F(InkMapTest, ATallBufferForgetsABandOnlyWhenAFillCoversItWhole) {
+  // Bands of 3 rows, the last of one.
+  const int height = 2 * static_cast<int>(kelvo::gdi::InkMap::kMaxSpans) + 2;
+  RecordedSurface s(2, height);
+  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  for (const int y : {1, height - 1}) {
+    SCOPED_TRACE(y);
+    SetPixel(s.dc, 0, y, RGB(1, 2, 3));
+    const RECT above{0, y - 1, 2, y};
+    const RECT below{0, y + 1, 2, y + 2};
+    FillRect(s.dc, &above, black);
+    FillRect(s.dc, &below, black);
+    EXPECT_NE(s.At(0, y), 0u);
+    const RECT row{0, y, 2, y + 1};
+    FillRect(s.dc, &row, black);
+    EXPECT_EQ(s.At(0, y), 0u);
+  }
+  const RECT all{0, 0, 2, height};
+  FillRect(s.dc, &all, black);
   EXPECT_TRUE(s.map.MarkedBox().Empty());
 }
 

@@ -13,6 +13,13 @@ using kelvo::win::ChangedAreas;
 
 constexpr RECT kTouched{10, 20, 410, 320};
 
+// The ink map of a surface of 1024 x 600 whose ink lies in `boxes`.
+kelvo::gdi::InkMap MapOf(const std::vector<Area>& boxes) {
+  kelvo::gdi::InkMap map(1024, 600);
+  for (const Area& box : boxes) map.Mark(Intersect(box, {0, 0, 1024, 600}));
+  return map;
+}
+
 // Dots of 4 by 4 along a line through the touched area at `slope` rows per column, one every
 // `step` columns.
 std::vector<Area> DotsAlong(double slope, int step, int shift) {
@@ -69,7 +76,7 @@ TEST(ChangedAreas, HoldEveryInkedPixelOfTheTouchedAreaInFewBoxes) {
       {"ink past the touched area", {{0, 0, 1000, 25}, {400, 300, 500, 400}}, {}, 400 * 5 + 200, 2},
   };
   for (const auto& c : cases) {
-    const std::vector<Box> boxes = ChangedAreas(kTouched, c.before, c.now);
+    const std::vector<Box> boxes = ChangedAreas(kTouched, MapOf(c.before), MapOf(c.now));
     const Coverage got = Check(boxes, {c.before, c.now});
     EXPECT_EQ(got.missed, 0) << c.name;
     EXPECT_EQ(got.outside, 0) << c.name;
@@ -79,10 +86,10 @@ TEST(ChangedAreas, HoldEveryInkedPixelOfTheTouchedAreaInFewBoxes) {
 }
 
 TEST(ChangedAreas, NoneWhereNoInkIsInTheTouchedArea) {
-  EXPECT_TRUE(ChangedAreas(kTouched, {}, {}).empty());
-  const std::vector<Area> away{{500, 500, 510, 510}};
+  EXPECT_TRUE(ChangedAreas(kTouched, MapOf({}), MapOf({})).empty());
+  const kelvo::gdi::InkMap away = MapOf({{500, 500, 510, 510}});
   EXPECT_TRUE(ChangedAreas(kTouched, away, away).empty());
-  EXPECT_TRUE(ChangedAreas(RECT{}, DotsAlong(0, 8, 0), {}).empty());
+  EXPECT_TRUE(ChangedAreas(RECT{}, MapOf(DotsAlong(0, 8, 0)), MapOf({})).empty());
 }
 
 }  // namespace

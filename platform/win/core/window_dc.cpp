@@ -79,10 +79,10 @@ void PresentPending() {
     if (!w.surface || IsRectEmpty(&w.pendingPresent)) return;
     const RECT& r = w.pendingPresent;
     if (w.presentedInk)
-      Screen()->PresentAreas(w.surface, ChangedAreas(r, *w.presentedInk, w.ink.Boxes()));
+      Screen()->PresentAreas(w.surface, ChangedAreas(r, *w.presentedInk, w.ink));
     else
       Screen()->Present(w.surface, display::BoxOf(r));
-    w.presentedInk = w.ink.Boxes();
+    w.presentedInk = w.ink;
     SetRectEmpty(&w.pendingPresent);
   });
 }

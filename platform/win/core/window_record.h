@@ -40,8 +40,8 @@ struct Window {
   display::SurfaceId surface = 0;
   RECT pendingPresent{};  // what drawing changed since the last present, surface coordinates
   gdi::InkMap ink;        // where the surface's pixels may not be black
-  // The ink's boxes when the surface was last presented; none while not known.
-  std::optional<std::vector<gdi::detail::Area>> presentedInk;
+  // The ink when the surface was last presented; none while not known.
+  std::optional<gdi::InkMap> presentedInk;
 };
 
 Window* FindWindow(HWND window);
