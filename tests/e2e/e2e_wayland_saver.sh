@@ -93,9 +93,10 @@ two_outputs() {
   SCREEN=2080x720+0+0
   start_kelvo
   wait_readout
-  keep "$WORK/readout.png" two-outputs.png
-  covered "$WORK/readout.png" 1280x720+0+0 || fail "the first output is not covered"
-  covered "$WORK/readout.png" 800x600+1280+0 || fail "the second output is not covered"
+  # Each output's overlay is drawn once the compositor has configured it: the second may come
+  # after the readout shows on the first.
+  wait_until "the two outputs are never both covered" both_outputs_covered
+  keep "$WORK/covered.png" two-outputs.png
   type_key Escape
   wait_exit
   [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after a key"
@@ -137,6 +138,10 @@ full_screen_windows() {
 }
 
 screen_covered() { screenshot "$WORK/covered.png" && covered "$WORK/covered.png" "$SCREEN"; }
+both_outputs_covered() {
+  screenshot "$WORK/covered.png" && covered "$WORK/covered.png" 1280x720+0+0 &&
+    covered "$WORK/covered.png" 800x600+1280+0
+}
 has_keyboard() { [[ "$(swaymsg -t get_inputs -r)" == *'"type": "keyboard"'* ]]; }
 
 # swayidle runs the saver after its time-out; a key ends it and swayidle resumes.
