@@ -12,12 +12,6 @@ InkMap::InkMap(int width, int height)
       rowsPerSpan_(std::max<std::int64_t>(1, (height + kMaxSpans - 1) / kMaxSpans)),
       spans_(static_cast<std::size_t>((height + rowsPerSpan_ - 1) / rowsPerSpan_)) {}
 
-void InkMap::Clear() {
-  std::fill(spans_.begin() + top_, spans_.begin() + bottom_, Span{});
-  top_ = bottom_ = 0;
-  ++changes_;
-}
-
 void InkMap::Mark(const Area& area) {
   if (area.Empty()) return;
   ++changes_;

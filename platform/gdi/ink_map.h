@@ -39,8 +39,6 @@ class InkMap {
   InkMap(int width, int height);
 
   bool Fits(int width, int height) const { return width == width_ && height == height_; }
-  // The whole buffer is black again.
-  void Clear();
   // `area` (inside the buffer) may now hold ink.
   void Mark(const detail::Area& area);
   // `area` (inside the buffer) is now black.

@@ -12,17 +12,14 @@ namespace kelvo::gdi::detail {
 // spans: a black fill over black is no work and touches nothing.
 inline void PaintBlack(DeviceContext& dc, const Area& area) {
   const InkMap& ink = *dc.ink;
-  Area written{area.right, area.bottom, area.left, area.top};
   for (std::int64_t y = std::max(area.top, ink.Top()); y < std::min(area.bottom, ink.Bottom());
        ++y) {
     const auto [left, right] = ink.InkIn(y, area.left, area.right);
     if (left >= right) continue;
     std::memset(dc.PixelAt(left, y), 0,
                 static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
-    written = {std::min(written.left, left), std::min(written.top, y),
-               std::max(written.right, right), y + 1};
+    dc.touched = Bounding(dc.touched, {left, y, right, y + 1});
   }
-  if (!written.Empty()) dc.touched = Bounding(dc.touched, written);
   dc.ink->Unmark(area);
 }
 
