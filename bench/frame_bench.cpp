@@ -4,7 +4,7 @@
 // also for a still clock (MoveSpeed 0, RotateSpeed 0), whose frames within a second change nothing;
 // against the floor: the least memory work of such a frame, written as plain loops (erase the
 // previous frame's dots, draw the new ones, copy what changed of each row). The frame's counters
-// show what a run left behind.
+// show what a run left behind; each benchmark's `instructions`, those of one run of its work.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/instruction_counter.h"
 #include "platform/crt/crt.h"
 #include "platform/crt/test_hooks.h"
 #include "platform/display/headless/headless_display.h"
@@ -75,7 +77,8 @@ void Prepare(std::int64_t before) {
   if (before == kSleep) std::this_thread::sleep_for(std::chrono::microseconds(16667));
 }
 
-// Times `work` alone, prepared for by `before`.
+// Times `work` alone, prepared for by `before`; then counts the instructions of further runs,
+// apart, so that the counter's switching costs the timed runs nothing.
 template <class Work>
 void TimeEach(benchmark::State& state, std::int64_t before, Work work) {
   for (auto _ : state) {
@@ -85,6 +88,13 @@ void TimeEach(benchmark::State& state, std::int64_t before, Work work) {
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
+  constexpr int kCountedRuns = 100;
+  const InstructionCounter instructions;
+  instructions.Start();
+  for (int i = 0; i < kCountedRuns; ++i) work();
+  instructions.Stop();
+  if (const std::optional<std::uint64_t> count = instructions.Count())
+    state.counters["instructions"] = static_cast<double>(*count) / kCountedRuns;
 }
 
 // MoveSpeed, Angle and RotateSpeed as the profile holds them.
