@@ -52,12 +52,22 @@ void CopyRows(const Rows& r) {
     std::memmove(d, s, r.width * sizeof *d);
 }
 
+// A row apart from its source's pixels, as a sprite's mostly is: the compiler need not check.
+template <class Op>
+void CombineApart(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::size_t n,
+                  Op op) {
+  for (std::size_t j = 0; j < n; ++j) d[j] = op(d[j], s[j]);
+}
+
 template <class Op>
 void CombineRows(const Rows& r, Op op) {
   std::uint32_t* d = r.dest;
   const std::uint32_t* s = r.source;
+  const std::less<const std::uint32_t*> before;
   for (std::int64_t i = 0; i < r.count; ++i, d += r.destStep, s += r.sourceStep) {
-    if (r.rightToLeft)
+    if (!before(d, s + r.width) || !before(s, d + r.width))
+      CombineApart(d, s, r.width, op);
+    else if (r.rightToLeft)
       for (std::size_t j = r.width; j-- > 0;) d[j] = op(d[j], s[j]);
     else
       for (std::size_t j = 0; j < r.width; ++j) d[j] = op(d[j], s[j]);

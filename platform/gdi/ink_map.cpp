@@ -12,7 +12,7 @@ InkMap::InkMap(int width, int height)
       rowsPerSpan_(std::max<std::int64_t>(1, (height + kMaxSpans - 1) / kMaxSpans)),
       spans_(static_cast<std::size_t>((height + rowsPerSpan_ - 1) / rowsPerSpan_)) {}
 
-void InkMap::Mark(const Area& area) {
+void InkMap::MarkRows(const Area& area) {
   if (area.Empty()) return;
   ++changes_;
   const auto left = static_cast<std::int32_t>(area.left);

@@ -39,8 +39,19 @@ class InkMap {
   InkMap(int width, int height);
 
   bool Fits(int width, int height) const { return width == width_ && height == height_; }
-  // `area` (inside the buffer) may now hold ink.
-  void Mark(const detail::Area& area);
+  // `area` (inside the buffer) may now hold ink. A single pixel or row, most writes, is marked
+  // here without a call.
+  void Mark(const detail::Area& area) {
+    if (rowsPerSpan_ != 1 || area.bottom - area.top != 1 || area.left >= area.right)
+      return MarkRows(area);
+    ++changes_;
+    Span& s = spans_[static_cast<std::size_t>(area.top)];
+    const auto left = static_cast<std::int32_t>(area.left);
+    const auto right = static_cast<std::int32_t>(area.right);
+    s = s.Empty() ? Span{left, right} : Span{std::min(s.left, left), std::max(s.right, right)};
+    top_ = top_ == bottom_ ? area.top : std::min(top_, area.top);
+    bottom_ = std::max(bottom_, area.top + 1);
+  }
   // `area` (inside the buffer) is now black.
   void Unmark(const detail::Area& area);
   // Pixels that may hold ink were written, with no ink where there was none.
@@ -76,6 +87,8 @@ class InkMap {
     std::int32_t right = 0;
     bool Empty() const { return left >= right; }
   };
+
+  void MarkRows(const detail::Area& area);
 
   int width_ = 0;
   int height_ = 0;
