@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@ class HandleTable {
     std::unique_ptr<Page>& page = pages_[next_ / kPageSlots];
     if (!page) page = std::make_unique<Page>();
     page->slots[next_ % kPageSlots] = std::move(object);
+    page->Use(next_ % kPageSlots, true);
     ++page->count;
     ++count_;
     return static_cast<std::uint16_t>(next_);
@@ -40,6 +42,7 @@ class HandleTable {
     if (!Find(handle)) return nullptr;
     std::unique_ptr<Page>& page = pages_[handle / kPageSlots];
     std::unique_ptr<T> object = std::move(page->slots[handle % kPageSlots]);
+    page->Use(handle % kPageSlots, false);
     if (--page->count == 0) page.reset();
     --count_;
     return object;
@@ -57,9 +60,8 @@ class HandleTable {
   template <class F>
   void ForEach(F&& visit) const {
     for (std::size_t p = 0; p < kPages; ++p) {
-      for (std::size_t s = 0; pages_[p] && s < kPageSlots; ++s)
-        if (T* object = pages_[p]->slots[s].get())
-          visit(static_cast<std::uint16_t>(p * kPageSlots + s), *object);
+      for (std::size_t s = 0; pages_[p] && (s = pages_[p]->NextUsed(s)) < kPageSlots; ++s)
+        visit(static_cast<std::uint16_t>(p * kPageSlots + s), *pages_[p]->slots[s]);
     }
   }
 
@@ -73,9 +75,25 @@ class HandleTable {
   static constexpr std::size_t kPageSlots = 256;
   static constexpr std::size_t kPages = (kCapacity + 1) / kPageSlots;
 
+  // A bit per slot tells the walk which slots hold an object, 64 at a time.
   struct Page {
     std::array<std::unique_ptr<T>, kPageSlots> slots;
+    std::array<std::uint64_t, kPageSlots / 64> used{};
     std::size_t count = 0;
+
+    void Use(std::size_t slot, bool held) {
+      const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+      used[slot / 64] = held ? used[slot / 64] | bit : used[slot / 64] & ~bit;
+    }
+    // The first slot from `from` on that holds an object; kPageSlots when none does.
+    std::size_t NextUsed(std::size_t from) const {
+      for (std::size_t w = from / 64; w < used.size(); ++w) {
+        const std::uint64_t bits =
+            used[w] & (w == from / 64 ? ~std::uint64_t{0} << (from % 64) : ~std::uint64_t{0});
+        if (bits != 0) return w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      }
+      return kPageSlots;
+    }
   };
 
   std::array<std::unique_ptr<Page>, kPages> pages_;
