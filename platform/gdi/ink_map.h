@@ -67,12 +67,13 @@ class InkMap {
   // Rows [Top(), Bottom()) hold every pixel that may not be black; none when they are equal.
   std::int64_t Top() const { return top_ * rowsPerSpan_; }
   std::int64_t Bottom() const { return std::min<std::int64_t>(bottom_ * rowsPerSpan_, height_); }
-  // Columns [first, second) of row y, inside [from, to), that hold every pixel there that may not
-  // be black; first >= second when none.
+  // Columns [first, second) of row y (inside the buffer), inside [from, to), that hold every pixel
+  // there that may not be black; first >= second when none.
   std::pair<std::int64_t, std::int64_t> InkIn(std::int64_t y, std::int64_t from,
                                               std::int64_t to) const {
-    if (y < Top() || y >= Bottom()) return {to, from};
-    const Span s = spans_[static_cast<std::size_t>(y / rowsPerSpan_)];
+    const std::int64_t i = y / rowsPerSpan_;
+    if (i < top_ || i >= bottom_) return {to, from};
+    const Span s = spans_[static_cast<std::size_t>(i)];
     if (s.Empty()) return {to, from};
     return {std::max<std::int64_t>(s.left, from), std::min<std::int64_t>(s.right, to)};
   }
