@@ -12,26 +12,6 @@ InkMap::InkMap(int width, int height)
       rowsPerSpan_(std::max<std::int64_t>(1, (height + kMaxSpans - 1) / kMaxSpans)),
       spans_(static_cast<std::size_t>((height + rowsPerSpan_ - 1) / rowsPerSpan_)) {}
 
-void InkMap::MarkRows(const Area& area) {
-  if (area.Empty()) return;
-  ++changes_;
-  const auto left = static_cast<std::int32_t>(area.left);
-  const auto right = static_cast<std::int32_t>(area.right);
-  const std::int64_t first = area.top / rowsPerSpan_;
-  const std::int64_t last = (area.bottom - 1) / rowsPerSpan_ + 1;
-  for (std::int64_t i = first; i < last; ++i) {
-    Span& s = spans_[static_cast<std::size_t>(i)];
-    s = s.Empty() ? Span{left, right} : Span{std::min(s.left, left), std::max(s.right, right)};
-  }
-  if (top_ == bottom_) {
-    top_ = first;
-    bottom_ = last;
-  } else {
-    top_ = std::min(top_, first);
-    bottom_ = std::max(bottom_, last);
-  }
-}
-
 // Only spans whose rows the area covers whole; of those, the ones it covers across are emptied
 // and the ones it covers at one end cut.
 void InkMap::Unmark(const Area& area) {

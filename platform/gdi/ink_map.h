@@ -39,18 +39,15 @@ class InkMap {
   InkMap(int width, int height);
 
   bool Fits(int width, int height) const { return width == width_ && height == height_; }
-  // `area` (inside the buffer) may now hold ink. A single pixel or row, most writes, is marked
-  // here without a call.
+  // `area` (inside the buffer) may now hold ink. Inline, as nearly every write marks a row or
+  // a few.
   void Mark(const detail::Area& area) {
-    if (rowsPerSpan_ != 1 || area.bottom - area.top != 1 || area.left >= area.right)
-      return MarkRows(area);
+    if (area.Empty()) return;
     ++changes_;
-    Span& s = spans_[static_cast<std::size_t>(area.top)];
-    const auto left = static_cast<std::int32_t>(area.left);
-    const auto right = static_cast<std::int32_t>(area.right);
-    s = s.Empty() ? Span{left, right} : Span{std::min(s.left, left), std::max(s.right, right)};
-    top_ = top_ == bottom_ ? area.top : std::min(top_, area.top);
-    bottom_ = std::max(bottom_, area.top + 1);
+    if (rowsPerSpan_ == 1)
+      Widen(area.top, area.bottom, area.left, area.right);
+    else
+      Widen(area.top / rowsPerSpan_, (area.bottom - 1) / rowsPerSpan_ + 1, area.left, area.right);
   }
   // `area` (inside the buffer) is now black.
   void Unmark(const detail::Area& area);
@@ -89,7 +86,17 @@ class InkMap {
     bool Empty() const { return left >= right; }
   };
 
-  void MarkRows(const detail::Area& area);
+  // Spans [first, last) widened to hold columns [left, right).
+  void Widen(std::int64_t first, std::int64_t last, std::int64_t left, std::int64_t right) {
+    const auto l = static_cast<std::int32_t>(left);
+    const auto r = static_cast<std::int32_t>(right);
+    for (std::int64_t i = first; i < last; ++i) {
+      Span& s = spans_[static_cast<std::size_t>(i)];
+      s = s.Empty() ? Span{l, r} : Span{std::min(s.left, l), std::max(s.right, r)};
+    }
+    top_ = top_ == bottom_ ? first : std::min(top_, first);
+    bottom_ = std::max(bottom_, last);
+  }
 
   int width_ = 0;
   int height_ = 0;
